@@ -1,0 +1,20 @@
+#pragma once
+
+#include "desktop/art/element.h"
+#include "display/symbol.h"
+
+namespace desktop {
+
+/// The side of a room's picture, which is a camera's size unless it gives another.
+constexpr double kPictureSize = 720;
+
+/// How `element` places what it holds: its transform, position, opacity and camera. No tween.
+display::Mount mountOf(const Element& element);
+
+/// The outline of a rect, circle, ellipse or polygon.
+display::Polygon outlineOf(const Element& element);
+
+/// `matrix` as the value of a transform attribute.
+std::string toSvg(const display::Matrix& matrix);
+
+}  // namespace desktop

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <filesystem>
+
+#include "desktop/owned.h"
+#include "display/geometry.h"
+#include "display/picture.h"
+
+namespace desktop {
+
+using Surface = Owned<cairo_surface_t, cairo_surface_destroy>;
+using Canvas = Owned<cairo_t, cairo_destroy>;
+
+/// Transparent to begin with.
+Surface makeSurface(display::Size size);
+/// A surface over the pixels of `bitmap`, which must outlive it.
+Surface surfaceOver(const display::Bitmap& bitmap);
+display::Size sizeOf(cairo_surface_t* surface);
+void writePng(cairo_surface_t* surface, const std::filesystem::path& file);
+
+void transform(cairo_t* canvas, const display::Matrix& matrix);
+void addRect(cairo_t* canvas, const display::Rect& rect);
+void clipTo(cairo_t* canvas, const display::Rect& rect);
+
+}  // namespace desktop

@@ -1,0 +1,38 @@
+#include "desktop/render/painters.h"
+
+#include <algorithm>
+
+namespace desktop {
+
+Painters::Painters() {
+  const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1U, 3U);
+  for (unsigned i = 0; i < count; ++i) {
+    threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+  }
+}
+
+void Painters::paintNext(std::weak_ptr<Raster> raster) {
+  const std::lock_guard lock(mutex_);
+  queue_.push_front(std::move(raster));
+  wanted_.notify_one();
+}
+
+void Painters::paintLater(std::weak_ptr<Raster> raster) {
+  const std::lock_guard lock(mutex_);
+  queue_.push_back(std::move(raster));
+  wanted_.notify_one();
+}
+
+void Painters::work(const std::stop_token& stop) {
+  while (true) {
+    std::unique_lock lock(mutex_);
+    wanted_.wait(lock, stop, [this] { return !queue_.empty(); });
+    if (stop.stop_requested()) return;
+    const std::shared_ptr<Raster> raster = queue_.front().lock();
+    queue_.pop_front();
+    lock.unlock();
+    if (raster) raster->finish();
+  }
+}
+
+}  // namespace desktop

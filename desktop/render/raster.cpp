@@ -1,0 +1,90 @@
+#include "desktop/render/raster.h"
+
+#include <librsvg/rsvg.h>
+
+#include <stdexcept>
+
+#include "desktop/art/shapes.h"
+
+namespace desktop {
+namespace {
+
+using display::Matrix;
+using display::Rect;
+using Handle = Owned<RsvgHandle, g_object_unref>;
+
+/// Measuring costs as much as drawing, and this much markup is a scene that fills its camera.
+constexpr size_t kSceneMarkupBytes = 16'000;
+
+void check(bool succeeded, GError* const& error) {
+  const Owned<GError, g_error_free> owned(error);
+  if (!succeeded) throw std::runtime_error(error ? error->message : "cannot draw it");
+}
+
+Handle parse(const std::string& markup, const Matrix& matrix) {
+  const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg"><g transform=")" +
+                          toSvg(matrix) + "\">" + markup + "</g></svg>";
+  GError* error = nullptr;
+  Handle handle(
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
+  check(handle != nullptr, error);
+  return handle;
+}
+
+double pixelsIn(const Rect& area) { return area.width * area.height; }
+
+}  // namespace
+
+Raster::Raster(std::string markup, Matrix matrix, std::optional<Rect> clip, Rect screen)
+    : markup_(std::move(markup)),
+      matrix_(matrix),
+      clip_(clip),
+      screen_(screen),
+      fills_clip_(clip && markup_.size() > kSceneMarkupBytes) {}
+
+void Raster::finish() {
+  std::call_once(once_, [this] {
+    try {
+      draw();
+    } catch (const std::runtime_error& error) {
+      error_ = error.what();
+    }
+    std::string().swap(markup_);
+    finished_ = true;
+  });
+}
+
+size_t Raster::bytes() const {
+  const Rect area = finished_ ? area_ : fills_clip_ ? *clip_ : Rect();
+  return sizeof *this + static_cast<size_t>(pixelsIn(area)) * 4;
+}
+
+Rect Raster::measure() const {
+  const RsvgRectangle viewport{0, 0, 1, 1};
+  RsvgRectangle ink{};
+  GError* error = nullptr;
+  const Handle handle = parse(markup_, matrix_);
+  check(rsvg_handle_get_geometry_for_layer(handle.get(), nullptr, &viewport, &ink, nullptr, &error),
+        error);
+  if (ink.width <= 0 && ink.height <= 0) return {};
+  return {ink.x - 1, ink.y - 1, ink.width + 2, ink.height + 2};  // room for soft edges
+}
+
+void Raster::draw() {
+  Rect area = fills_clip_ ? *clip_ : measure();
+  if (clip_) area = area.intersected(*clip_);
+  if (pixelsIn(area) > pixelsIn(screen_)) area = area.intersected(screen_);
+  if (area.empty()) return;
+  area = area.roundedOut();
+
+  Surface surface = makeSurface({area.width, area.height});
+  const Canvas canvas(cairo_create(surface.get()));
+  const RsvgRectangle viewport{0, 0, area.width, area.height};
+  GError* error = nullptr;
+  const Handle handle = parse(markup_, Matrix::translation(-area.x, -area.y) * matrix_);
+  check(rsvg_handle_render_document(handle.get(), canvas.get(), &viewport, &error), error);
+  surface_ = std::move(surface);
+  area_ = area;
+}
+
+}  // namespace desktop

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <atomic>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "desktop/render/canvas.h"
+
+namespace desktop {
+
+/// One picture as pixels, for one place on the screen. Any thread may do the drawing.
+class Raster {
+ public:
+  /// `matrix` leads to pixels. Nothing is kept outside `clip`, nor outside `screen` of a picture
+  /// larger than the screen.
+  Raster(std::string markup, display::Matrix matrix, std::optional<display::Rect> clip,
+         display::Rect screen);
+
+  /// Draws the picture, or waits for the thread that is drawing it. Later calls cost nothing.
+  void finish();
+  bool finished() const { return finished_; }
+  /// The memory it takes, or is expected to.
+  size_t bytes() const;
+
+  // After finish().
+  cairo_surface_t* surface() const { return surface_.get(); }
+  const display::Rect& area() const { return area_; }
+  /// Why nothing was drawn; empty when all went well.
+  const std::string& error() const { return error_; }
+
+ private:
+  void draw();
+  display::Rect measure() const;
+
+  std::string markup_;
+  const display::Matrix matrix_;
+  const std::optional<display::Rect> clip_;
+  const display::Rect screen_;
+  const bool fills_clip_;
+
+  std::once_flag once_;
+  std::atomic<bool> finished_ = false;
+  Surface surface_;
+  display::Rect area_;
+  std::string error_;
+};
+
+}  // namespace desktop

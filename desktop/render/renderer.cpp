@@ -1,0 +1,172 @@
+#include "desktop/render/renderer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <ranges>
+#include <utility>
+
+namespace desktop {
+namespace {
+
+using display::Matrix;
+using display::Rect;
+using display::Sprite;
+
+const SvgPicture* svgOf(const Sprite& sprite) {
+  return dynamic_cast<const SvgPicture*>(sprite.picture.get());
+}
+
+const display::Bitmap& bitmapOf(const Sprite& sprite) {
+  return dynamic_cast<const display::Bitmap&>(*sprite.picture);
+}
+
+/// A picture that has only moved goes by whole pixels, and so stays sharp and cheap.
+Matrix snapped(const Matrix& m) {
+  const double distortion = std::abs(m.a - 1) + std::abs(m.b) + std::abs(m.c) + std::abs(m.d - 1);
+  return distortion < 1e-6 ? Matrix::translation(std::round(m.e), std::round(m.f)) : m;
+}
+
+}  // namespace
+
+Rect Renderer::draw(const display::View& root, const Matrix& to_pixels, cairo_surface_t* target) {
+  if (to_pixels != to_pixels_ || sizeOf(target) != size_) {
+    to_pixels_ = to_pixels;
+    size_ = sizeOf(target);
+    cache_.reset(size_);
+    shown_.clear();
+    whole_ = true;
+  }
+  const std::vector<Sprite> sprites = visibleSprites(root);
+  if (!whole_ && std::ranges::equal(sprites, shown_, {}, {}, &Layer::sprite)) return {};
+
+  const auto pictureOf = [](const Layer& layer) { return layer.sprite.picture; };
+  ahead_stale_ |= !std::ranges::equal(sprites, shown_, {}, &Sprite::picture, pictureOf);
+  std::vector<Layer> layers = layersOf(sprites);
+  const Rect screen{0, 0, size_.width, size_.height};
+  const Rect damage = whole_ ? screen : difference(shown_, layers).intersected(screen);
+  shown_ = std::move(layers);
+  whole_ = false;
+
+  const Canvas canvas(cairo_create(target));
+  clipTo(canvas.get(), damage);
+  for (auto first = shown_.begin(); first != shown_.end();) {
+    const auto end = std::find_if(first + 1, shown_.end(), [&](const Layer& layer) {
+      return layer.sprite.group == 0 || layer.sprite.group != first->sprite.group;
+    });
+    paintGroup(canvas.get(), {first, end});
+    first = end;
+  }
+  cairo_surface_flush(target);
+  cache_.trim();
+  return damage;
+}
+
+display::Space Renderer::inPixels(const display::Space& space) const {
+  display::Space result{to_pixels_ * space.matrix, {}};
+  if (space.clip) result.clip = to_pixels_.map(*space.clip).roundedOut();
+  return result;
+}
+
+std::vector<Renderer::Layer> Renderer::layersOf(const std::vector<Sprite>& sprites) {
+  std::vector<Layer> layers;
+  for (const Sprite& sprite : sprites) {
+    Layer& layer = layers.emplace_back(Layer{sprite});
+    if (const SvgPicture* picture = svgOf(sprite)) {
+      layer.raster = cache_.get(*picture, inPixels(sprite.rest), RasterCache::Urgency::Now);
+    }
+  }
+  // The painters have started on the missing rasters; this thread takes what they haven't.
+  for (Layer& layer : std::views::reverse(layers)) place(layer);
+  return layers;
+}
+
+void Renderer::place(Layer& layer) const {
+  const display::Space space = inPixels(layer.sprite.space);
+  Rect source;
+  if (layer.raster) {
+    layer.raster->finish();
+    if (!layer.raster->error().empty()) {
+      svgOf(layer.sprite)->elements().front().fail(layer.raster->error());
+    }
+    const Rect& area = layer.raster->area();
+    const Matrix from_rest = inPixels(layer.sprite.rest).matrix.inverse().value_or(Matrix());
+    layer.matrix = snapped(space.matrix * from_rest) * Matrix::translation(area.x, area.y);
+    source = {0, 0, area.width, area.height};
+  } else {
+    layer.matrix = snapped(space.matrix);
+    source.width = bitmapOf(layer.sprite).width;
+    source.height = bitmapOf(layer.sprite).height;
+  }
+  if (source.empty() || !layer.matrix.inverse()) return;
+  layer.bounds = layer.matrix.map(source).roundedOut();
+  if (space.clip) layer.bounds = layer.bounds.intersected(*space.clip);
+}
+
+/// Whatever lies between the layers that both lists begin with and those they end with.
+Rect Renderer::difference(const std::vector<Layer>& before, const std::vector<Layer>& now) {
+  const auto same = [](const Layer& a, const Layer& b) { return a.sprite == b.sprite; };
+  auto [old_first, new_first] = std::ranges::mismatch(before, now, same);
+  const auto [old_last, new_last] =
+      std::mismatch(before.rbegin(), std::reverse_iterator(old_first), now.rbegin(),
+                    std::reverse_iterator(new_first), same);
+  Rect damage;
+  for (; old_first != old_last.base(); ++old_first) damage = damage.united(old_first->bounds);
+  for (; new_first != new_last.base(); ++new_first) damage = damage.united(new_first->bounds);
+  return damage;
+}
+
+void Renderer::paintGroup(cairo_t* canvas, std::span<const Layer> group) {
+  const double alpha = group.front().sprite.group_alpha;
+  if (group.size() == 1) return paint(canvas, group.front(), alpha);
+
+  Rect bounds;
+  for (const Layer& layer : group) bounds = bounds.united(layer.bounds);
+  cairo_save(canvas);
+  clipTo(canvas, bounds);
+  cairo_push_group(canvas);
+  for (const Layer& layer : group) paint(canvas, layer, 1);
+  cairo_pop_group_to_source(canvas);
+  cairo_paint_with_alpha(canvas, alpha);
+  cairo_restore(canvas);
+}
+
+void Renderer::paint(cairo_t* canvas, const Layer& layer, double alpha) {
+  if (layer.bounds.empty()) return;
+  const Surface bitmap = layer.raster ? nullptr : surfaceOver(bitmapOf(layer.sprite));
+  cairo_save(canvas);
+  clipTo(canvas, layer.bounds);
+  transform(canvas, layer.matrix);
+  cairo_set_source_surface(canvas, bitmap ? bitmap.get() : layer.raster->surface(), 0, 0);
+  // A raster is scaled only while it moves, where speed counts; a bitmap may be far from its size.
+  cairo_pattern_set_filter(cairo_get_source(canvas),
+                           bitmap ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
+  cairo_paint_with_alpha(canvas, alpha * layer.sprite.alpha);
+  cairo_restore(canvas);
+}
+
+bool Renderer::prepareAhead(const display::View& root) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(8);
+  if (std::exchange(ahead_stale_, false)) {
+    ahead_ = upcomingSprites(root);
+    std::erase_if(ahead_, [](const Sprite& sprite) { return !svgOf(sprite); });
+    prepared_.clear();
+  }
+  if (ahead_.empty()) return false;
+
+  size_t bytes = 0;
+  for (const auto& raster : prepared_) bytes += raster->bytes();
+  while (prepared_.size() < ahead_.size() && bytes < cache_.budget()) {
+    if (Clock::now() > deadline) return true;
+    const Sprite& sprite = ahead_[prepared_.size()];
+    prepared_.push_back(
+        cache_.get(*svgOf(sprite), inPixels(sprite.rest), RasterCache::Urgency::Ahead));
+    bytes += prepared_.back()->bytes();
+  }
+  ahead_.clear();
+  cache_.trim();
+  return false;
+}
+
+}  // namespace desktop

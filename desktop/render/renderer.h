@@ -1,0 +1,52 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "desktop/render/raster_cache.h"
+#include "display/sprites.h"
+
+namespace desktop {
+
+/// Draws a display tree by composing cached rasters, and only where the screen has changed.
+class Renderer {
+ public:
+  /// Brings `target`, which still holds the last drawing, up to date. `to_pixels` leads from
+  /// stage units to it. Returns the pixels that changed: none for an unchanged screen.
+  display::Rect draw(const display::View& root, const display::Matrix& to_pixels,
+                     cairo_surface_t* target);
+  /// Makes the next draw() paint everything, for a target that has lost its pixels.
+  void invalidate() { whole_ = true; }
+
+  /// Spends a few milliseconds on handing the painters what a tap could show next. Call it between
+  /// frames; it does nothing once all is handed over, and then returns false.
+  bool prepareAhead(const display::View& root);
+
+ private:
+  /// A sprite, ready to compose.
+  struct Layer {
+    display::Sprite sprite;
+    std::shared_ptr<Raster> raster = {};  // none for a bitmap
+    display::Matrix matrix = {};          // from the raster or bitmap to the target
+    display::Rect bounds = {};            // on the target
+  };
+
+  display::Space inPixels(const display::Space& space) const;
+  std::vector<Layer> layersOf(const std::vector<display::Sprite>& sprites);
+  void place(Layer& layer) const;
+  static display::Rect difference(const std::vector<Layer>& before, const std::vector<Layer>& now);
+  static void paintGroup(cairo_t* canvas, std::span<const Layer> group);
+  static void paint(cairo_t* canvas, const Layer& layer, double alpha);
+
+  RasterCache cache_;
+  display::Matrix to_pixels_;
+  display::Size size_;
+  bool whole_ = true;
+  std::vector<Layer> shown_;
+
+  bool ahead_stale_ = false;
+  std::vector<display::Sprite> ahead_;
+  std::vector<std::shared_ptr<Raster>> prepared_;  // of the first sprites in ahead_
+};
+
+}  // namespace desktop
