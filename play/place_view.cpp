@@ -1,0 +1,87 @@
+#include "play/place_view.h"
+
+namespace play {
+namespace {
+
+/// "n7_btn" gives "n#_btn".
+std::string withoutNumber(std::string name) {
+  constexpr const char* kDigits = "0123456789";
+  const size_t first = name.find_first_of(kDigits);
+  if (first == std::string::npos) return name;
+  return name.replace(first, name.find_first_not_of(kDigits, first) - first, 1, '#');
+}
+
+}  // namespace
+
+void PlaceView::dispatch(const Cases& cases, View& tapped) {
+  auto found = cases.find(tapped.name());
+  if (found == cases.end()) found = cases.find(withoutNumber(tapped.name()));
+  if (found != cases.end()) found->second(tapped);
+}
+
+void PlaceView::moveMainPlaceSet() {
+  show("main");
+  main().on(Event::Tap, this, &PlaceView::mainPlaceClick);
+  viewMainPlaceCheck();
+}
+
+void PlaceView::viewMainPlaceAllCheck() {
+  viewMainPlaceCheck();
+  scene().viewRoomAllCheck();
+}
+
+void PlaceView::systemZoomPlaceMoveSet(std::string_view button) {
+  zoom_place_code = button.substr(0, button.find("_btn"));
+  show(zoom_place_code);
+  zoom().on(Event::Tap, this, &PlaceView::zoomPlaceClick);
+  onTap("prev_btn", this, &PlaceView::movePrevBtnClick);
+}
+
+void PlaceView::systemMainPlaceBackSet() {
+  zoom_place_code.clear();
+  moveMainPlaceSet();
+  scene().placeZoomBackBtnSet();
+}
+
+bool PlaceView::unlockedBy(std::string_view key, std::string_view turn_sound) {
+  if (room().checkerUsedItem(key)) return true;
+  if (consumeOrRefuse(key)) soundPlaySet(turn_sound);
+  return false;
+}
+
+bool PlaceView::consumeOrRefuse(std::string_view item) {
+  if (room().consume(item)) return true;
+  lockedCheck();
+  return false;
+}
+
+void PlaceView::doorOpenCheck() {
+  // An escape begun now would be zoomed away with the place, before it reached the ending.
+  if (scene().zoomingOut() || !unlockedBy("fruit_key")) return;
+  const bool in_close_up = !zoom_place_code.empty();
+  View& clip = in_close_up ? zoom() : main();
+  child(in_close_up ? "prev_btn" : "back_btn").setVisible(false);
+  clip.playFrom("escape");
+  clip.off(Event::Tap, this, in_close_up ? &PlaceView::zoomPlaceClick : &PlaceView::mainPlaceClick);
+  soundPlaySet("se_door_open");
+}
+
+void PlaceView::escapeSoundSet() {
+  room().bgmStopSet();
+  soundPlaySet(room().room_number == app::MainContent::ROOMS_MAX ? "se_ending" : "se_escape");
+}
+
+void PlaceView::goEndingCheck() { scene().show("ending"); }
+
+void PlaceView::viewShut(View& view, bool unlocked) { view.show(unlocked ? "unlock" : Frame(1)); }
+
+void PlaceView::viewOpenOnFruit(View& view, int number, Frame emptied) const {
+  view.show(room().checkerGetFruit(number) ? emptied : "fruit");
+}
+
+void PlaceView::viewOpenOnItem(View& view, std::string_view item, Frame holding,
+                               Frame emptied) const {
+  view.show(room().checkerGetItem(item) ? emptied : holding);
+}
+
+}  // namespace play
