@@ -1,0 +1,166 @@
+#pragma once
+
+#include "play/dials.h"
+#include "play/place_view.h"
+#include "rooms/01/scene.h"
+
+namespace room01 {
+
+/// The fridge, the oven, the cabinet with its colour dials, and the two clues: memo and clock.
+class RightWall final : public play::Place<Scene> {
+ public:
+  RightWall() {
+    onMainTap("ice_open_btn", &RightWall::iceRoomOpenCheck);
+    onMainTap("ice_close_btn", &RightWall::fridgeCloseCheck);
+    onMainTap("ice_btn", &RightWall::itemIceCheck);
+    onMainTap("cold_open_btn", &RightWall::coldRoomOpenCheck);
+    onMainTap("cold_close_btn", &RightWall::fridgeCloseCheck);
+    onMainTap("fruit4_btn", &RightWall::fruit04GetCheck);
+    onMainTap("oven_btn", &RightWall::moveOvenSet);
+    onMainTap("cabinet_btn", &RightWall::moveCabinetSet);
+    onMainTap("memo_btn", &RightWall::moveMemoSet);
+    onMainTap("clock_btn", &RightWall::moveClockSet);
+    onZoomTap("oven_open_btn", &RightWall::ovenOpenCheck);
+    onZoomTap("oven_close_btn", &RightWall::ovenCloseCheck);
+    onZoomTap("ice_set_btn", &RightWall::ovenIceSettingCheck);
+    onZoomTap("oven_start_btn", &RightWall::ovenWarmStartCheck);
+    onZoomTap("fruit5_btn", &RightWall::fruit05GetCheck);
+    onZoomTap("c#_btn", &RightWall::cabinetColorBtnClick);
+    onZoomTap("ok_btn", &RightWall::cabinetOkBtnClick);
+    onZoomTap("cabinet_open_btn", &RightWall::cabinetOpenCheck);
+    onZoomTap("cabinet_close_btn", &RightWall::cabinetCloseCheck);
+    onZoomTap("glove_btn", &RightWall::itemGloveCheck);
+  }
+
+ private:
+  static constexpr int COLOR_MAX = 3;
+  static constexpr play::Dials kDials{.prefix = "c", .highest = COLOR_MAX};
+
+  void viewMainPlaceCheck() override {
+    scene().viewOvenCheck(main("oven_mc"));
+    scene().viewGloveCheck(main("glove_mc"));
+  }
+
+  void moveMemoSet() { systemZoomPlaceMoveSet("memo_btn"); }
+  void moveClockSet() { systemZoomPlaceMoveSet("clock_btn"); }
+
+  // The freezer and the fridge.
+
+  void iceRoomOpenCheck() {
+    viewIceRoomCheck();
+    soundPlaySet("se_fridge_open");
+  }
+
+  void itemIceCheck() {
+    room().itemGetSet("ice01");
+    viewIceRoomCheck();
+  }
+
+  void coldRoomOpenCheck() {
+    viewColdRoomCheck();
+    soundPlaySet("se_fridge_open");
+  }
+
+  void fruit04GetCheck() {
+    room().fruitGetSet(4);
+    viewColdRoomCheck();
+  }
+
+  void fridgeCloseCheck() {
+    main().show(1);
+    soundPlaySet("se_fridge_close");
+  }
+
+  void viewIceRoomCheck() { viewOpenOnItem(main(), "ice01", "item", "ice"); }
+  void viewColdRoomCheck() { viewOpenOnFruit(main(), 4, "cold"); }
+
+  // The oven, which thaws the ice.
+
+  void moveOvenSet() {
+    systemZoomPlaceMoveSet("oven_btn");
+    viewOvenCheck();
+  }
+
+  void ovenOpenCheck() {
+    viewOvenOpenCheck();
+    soundPlaySet("se_open01");
+  }
+
+  void ovenCloseCheck() {
+    zoom().show(1);
+    soundPlaySet("se_open01");
+  }
+
+  void ovenIceSettingCheck() {
+    if (!room().consume("ice01")) return;
+    soundPlaySet("se_object01");
+    viewOvenOpenCheck();
+  }
+
+  void ovenWarmStartCheck() {
+    if (!room().checkerUsedItem("ice01") || room().oven_warm_flag != Room::Oven::Idle) return;
+    scene().ovenWarmStartSet();
+    viewOvenCheck();
+  }
+
+  void ovenWarmFinishCheck() override {
+    if (label() == "main") viewMainPlaceCheck();
+    if (label() == "oven") viewOvenCheck();
+  }
+
+  void fruit05GetCheck() {
+    room().fruitGetSet(5);
+    viewOvenOpenCheck();
+  }
+
+  void viewOvenCheck() {
+    zoom().show(room().oven_warm_flag == Room::Oven::Heating ? "warm" : play::Frame(1));
+  }
+
+  void viewOvenOpenCheck() {
+    if (room().oven_warm_flag == Room::Oven::Done) return viewOpenOnFruit(zoom(), 5);
+    zoom().show(room().checkerUsedItem("ice01") ? "item" : "setting");
+  }
+
+  // The cabinet, which holds the glove.
+
+  void moveCabinetSet() {
+    systemZoomPlaceMoveSet("cabinet_btn");
+    viewCabinetCloseCheck();
+  }
+
+  void cabinetColorBtnClick(View& dial) { kDials.turn(dial, room().color_input_array); }
+
+  void cabinetOkBtnClick() {
+    if (room().color_input_array != room().color_pass_array) return soundPlaySet("se_button01");
+    room().color_pass_lock = true;
+    viewCabinetCloseCheck();
+    soundPlaySet("se_unlock01");
+  }
+
+  void cabinetOpenCheck() {
+    viewCabinetOpenCheck();
+    soundPlaySet("se_open01");
+  }
+
+  void cabinetCloseCheck() {
+    viewCabinetCloseCheck();
+    soundPlaySet("se_open01");
+  }
+
+  void itemGloveCheck() {
+    room().itemGetSet("glove01");
+    viewCabinetOpenCheck();
+    scene().viewRoomAllCheck();
+  }
+
+  void viewCabinetCloseCheck() {
+    viewShut(zoom(), room().color_pass_lock);
+    if (!room().color_pass_lock) kDials.show(zoom(), room().color_input_array);
+    scene().viewGloveCheck(zoom("glove_mc"));
+  }
+
+  void viewCabinetOpenCheck() { viewOpenOnItem(zoom(), "glove01", "glove"); }
+};
+
+}  // namespace room01
