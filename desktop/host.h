@@ -3,11 +3,11 @@
 #include <filesystem>
 
 #include "desktop/art/svg_library.h"
-#include "desktop/curl_network.h"
 #include "desktop/file_store.h"
 #include "desktop/house_adverts.h"
-#include "desktop/html_view.h"
-#include "desktop/pugi_xml_reader.h"
+#include "desktop/web/curl_network.h"
+#include "desktop/web/html_view.h"
+#include "desktop/web/pugi_xml_reader.h"
 #include "display/stage.h"
 #include "platform/device.h"
 

@@ -169,4 +169,8 @@ bool Renderer::prepareAhead(const display::View& root) {
   return false;
 }
 
+bool Renderer::prepared() const {
+  return std::ranges::all_of(prepared_, [](const auto& raster) { return raster->finished(); });
+}
+
 }  // namespace desktop

@@ -21,6 +21,8 @@ class Renderer {
   /// Spends a few milliseconds on handing the painters what a tap could show next. Call it between
   /// frames; it does nothing once all is handed over, and then returns false.
   bool prepareAhead(const display::View& root);
+  /// The painters have finished all that was handed to them.
+  bool prepared() const;
 
  private:
   /// A sprite, ready to compose.

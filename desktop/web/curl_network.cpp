@@ -1,11 +1,11 @@
-#include "desktop/curl_network.h"
+#include "desktop/web/curl_network.h"
 
 #include <curl/curl.h>
 
 #include <future>
 
-#include "desktop/image_file.h"
 #include "desktop/owned.h"
+#include "desktop/web/image_file.h"
 #include "platform/address.h"
 
 namespace desktop {

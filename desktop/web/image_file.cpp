@@ -1,4 +1,4 @@
-#include "desktop/image_file.h"
+#include "desktop/web/image_file.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 

@@ -1,4 +1,4 @@
-#include "desktop/pugi_xml_reader.h"
+#include "desktop/web/pugi_xml_reader.h"
 
 #include <pugixml.hpp>
 
