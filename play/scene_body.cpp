@@ -42,7 +42,8 @@ void SceneBody::stagePlaceMoveCheck(View& region) {
   show("move");
   child("zoom_mc").show(region.name());
   child("zoom_mc").setAlpha(0);
-  placeZoomBackBtnSet();
+  // The same region again keeps its place, which a quick finger may have taken into a close-up.
+  if (shownPlace()->label() == "main") placeZoomBackBtnSet();
   soundPlaySet("se_zoom_in");
 }
 

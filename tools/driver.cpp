@@ -191,8 +191,4 @@ std::vector<std::string> walkthroughOf(int room) {
   return lines;
 }
 
-HeadlessGame::Options walkthroughOptions(int room) {
-  return {.cleared = room - 1, .house_adverts = false};
-}
-
 }  // namespace tools

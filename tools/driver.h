@@ -40,8 +40,7 @@ class Driver {
 /// "rooms/07".
 std::string roomFolder(int room);
 
-/// The lines of a room's walkthrough, and the game that they are written for.
+/// The lines of a room's walkthrough. They begin at launch, with the rooms before it cleared.
 std::vector<std::string> walkthroughOf(int room);
-HeadlessGame::Options walkthroughOptions(int room);
 
 }  // namespace tools

@@ -67,12 +67,9 @@ void Player::settle() {
 
 void Player::until(const std::string& path) {
   for (int frame = 0; frame < kLongestWait; ++frame) {
-    const Reach reach(game_.stage());
-    if (reach.pointOn(path)) return;
-    if (!game_.stage().overlay().children().empty()) {
-      for (const char* way_past : {"consent_accept_btn", "ad_close_btn"}) {
-        if (canReach(way_past)) tap(way_past);
-      }
+    if (canReach(path)) return;
+    for (const char* way_past : {"consent_accept_btn", "ad_close_btn"}) {
+      if (!findAll(game_.stage().overlay(), way_past).empty() && canReach(way_past)) tap(way_past);
     }
     tick(1);
   }

@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/art_fixture.h"
+#include "tests/support/pixels.h"
+
+namespace {
+
+using display::Rect;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr std::uint32_t kRed = 0xffff0000, kBlue = 0xff0000ff, kWhite = 0xffffffff;
+
+struct Art : ArtFixture {
+  Rect draw() { return renderer.draw(stage.root(), {}, picture.get()); }
+  std::uint32_t pixel(int x, int y) { return pixelAt(picture.get(), x, y); }
+
+  desktop::Renderer renderer;
+  desktop::Surface picture = desktop::makeSurface({200, 200});
+};
+
+TEST_F(Art, MalformedArtNamesItsFileAndLine) {
+  const std::pair<const char*, const char*> kCases[] = {
+      {"<g>\n</svg>", ":3: "},
+      {R"(<g data-nmae="a"/>)", ":2: unknown attribute data-nmae"},
+      {R"(<g data-frames="open"><path/></g>)", ":2: no data-labels declares \"open\""},
+      {R"(<use href="#nobody"/>)", "has no element \"nobody\""},
+      {R"(<use href="lost.svg#a"/>)", ":2: the file lost.svg is missing"},
+      {R"(<g id="a"><use href="#a"/></g>)", ":2: this element is used inside itself"},
+      {R"-(<rect data-hit="" width="var(--w)"/>)-", ":2: the parameter --w is not given"},
+      {R"(<path data-hit=""/>)", ":2: a hit shape is"},
+      {R"(<path data-tween="5; 3 x=1"/>)", ":2: a tween's frames must rise"},
+      {R"(<path data-frames="9999"/>)", ":2: there is no frame 9999"},
+  };
+  int number = 0;
+  for (const auto& [content, message] : kCases) {
+    const std::string file = display::numbered("bad", ++number, ".svg");
+    write(file, "<svg>\n" + std::string(content) + "</svg>");
+    EXPECT_THAT([&] { library.symbol(file); }, ThrowsMessage<desktop::ArtError>(AllOf(
+                                                   testing::StartsWith(file), HasSubstr(message))));
+  }
+  EXPECT_THAT([&] { library.symbol("none.svg"); },
+              ThrowsMessage<desktop::ArtError>(HasSubstr("none.svg")));
+}
+
+TEST_F(Art, OnePropServesAsAViewAsPartOfOneAndAsAStill) {
+  write("props.svg", R"-(<svg><g id="lamp" data-labels="on">
+    <rect data-frames="1" width="10" height="10" fill="white"/>
+    <rect data-frames="on" width="10" height="10" fill="var(--light, red)"/></g></svg>)-");
+  display::View& top = load(R"(<use href="props.svg#lamp"/>
+    <use data-name="lamp_mc" href="props.svg#lamp" x="20"/>
+    <svg x="100" width="100" height="100" viewBox="0 0 5 5">
+      <use href="props.svg#lamp" data-still="on" style="--light:blue"/></svg>)");
+  top.show("on");
+  draw();
+  EXPECT_EQ(pixel(5, 5), kRed);
+  EXPECT_EQ(pixel(25, 5), kWhite);
+  EXPECT_EQ(pixel(195, 95), kBlue);
+  EXPECT_EQ(pixel(195, 105), 0U);  // outside the camera
+}
+
+TEST_F(Art, OnlyWhatChangedIsDrawnAgain) {
+  load(R"(<rect width="200" height="200" fill="white"/>
+    <rect data-name="box" x="10" y="10" width="20" height="20" fill="red"/>)");
+  EXPECT_EQ(draw(), (Rect{0, 0, 200, 200}));
+  tick(1);
+  EXPECT_TRUE(draw().empty());
+
+  at("box").setPosition({50, 0});
+  EXPECT_LT(draw().height, 30);
+  EXPECT_EQ(pixel(20, 20), kWhite);
+  EXPECT_EQ(pixel(70, 20), kRed);
+}
+
+TEST_F(Art, ATranslucentViewFadesAsOnePicture) {
+  load(R"(<rect width="200" height="200" fill="black"/><g data-name="place">
+    <rect width="50" height="50" fill="red"/><rect data-name="on_top" width="50" height="50" fill="blue"/></g>)");
+  at("place").setAlpha(0.5);
+  draw();
+  EXPECT_EQ(pixel(20, 20) >> 8, 0xff0000U);  // no red shows through
+  EXPECT_NEAR(pixel(20, 20) & 0xff, 128, 1);
+}
+
+/// Reads every view and writes every picture that `symbol` could ever show.
+void visit(const display::Symbol& symbol) {
+  for (const display::Placement& placement : symbol.placements) {
+    if (const auto* child = std::get_if<display::LazySymbol>(&placement.content))
+      visit(*child->get());
+    if (const auto* picture = std::get_if<0>(&placement.content)) {
+      dynamic_cast<const desktop::SvgPicture&>(**picture).markup();
+    }
+  }
+}
+
+TEST(ShippedArt, EveryReferenceLabelAndParameterResolves) {
+  desktop::SvgLibrary library(desktop::dataFolder());
+  for (const char* address :
+       {"application.svg", "icon.svg", "adverts.svg#consent", "adverts.svg#banner",
+        "adverts.svg#rewarded", "adverts.svg#interstitial", "screens/endings.svg#final-ending",
+        "play/fruit_counter.svg#FruitGet"}) {
+    EXPECT_NO_THROW(visit(*library.symbol(std::string("art/") + address))) << address;
+  }
+}
+
+}  // namespace

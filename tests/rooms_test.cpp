@@ -1,0 +1,68 @@
+#include <fstream>
+#include <regex>
+
+#include "play/room_body.h"
+#include "rooms/game.h"
+#include "tests/support/game_fixture.h"
+#include "tools/easel.h"
+
+namespace {
+
+struct Room : GameFixture, testing::WithParamInterface<int> {};
+
+TEST_P(Room, ItsWalkthroughLeadsFromTheTitleToTheEndingAndOn) {
+  const int room = GetParam();
+  options.cleared = room - 1;
+  launch();
+  for (const std::string& line : tools::walkthroughOf(room)) play(line.substr(0, line.find('#')));
+  play("=> stage_mc=ending hint=0 music=off error_mc=hidden");
+  EXPECT_EQ(content().checkerSavedRoomNumber(), room);
+  if (room == app::MainContent::ROOMS_MAX) return;
+  play("tap ending_mc.play_btn; tick 52 => screen=play play_mc=" + std::to_string(room + 1));
+}
+
+TEST_P(Room, ItsWalkthroughPassesEveryHintAndEachHasAPage) {
+  options.cleared = GetParam() - 1;
+  launch();
+  std::set<int> hints;
+  driver->player().after_step = [&] {
+    if (game->room()) hints.insert(game->room()->checkerHintNumberGet());
+  };
+  for (const std::string& line : tools::walkthroughOf(GetParam())) driver->run(line);
+
+  tools::Easel easel(false);
+  const size_t pages = tools::hintsOfRoom(easel, GetParam()).size();
+  EXPECT_EQ(*hints.rbegin(), pages);
+  EXPECT_EQ(hints.size(), pages + 1);  // with 0
+}
+
+TEST_P(Room, EveryViewDrawsAndOffersOnlyTargetsThatSuitAFinger) {
+  tools::Easel easel(false);
+  for (const tools::Tile& tile : tools::viewsOfRoom(easel, GetParam())) {
+    easel.draw(tile, {72, 72});
+    for (const auto& target : tools::Reach(easel.pose(tile).stage()).targets()) {
+      EXPECT_FALSE(target.tooSmall()) << tile.caption << ": " << target.view->name();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Built, Room, testing::ValuesIn(rooms::built()),
+                         testing::PrintToStringParamName());
+
+TEST(Rooms, ShareNoCode) {
+  const std::regex row(R"(\| `\w+_pass_array[^`]*` \| `([^`]+)` \|.*)");
+  std::map<std::string, int> owners;
+  for (const int room : rooms::built()) {
+    std::ifstream readme(desktop::dataFolder() / tools::roomFolder(room) / "README.md");
+    int locks = 0;
+    std::smatch match;
+    for (std::string line; std::getline(readme, line);) {
+      if (!line.starts_with('|') || !std::regex_match(line, match, row)) continue;
+      ++locks;
+      EXPECT_EQ(owners.try_emplace(match[1], room).first->second, room) << match[1];
+    }
+    EXPECT_GT(locks, 0) << "room " << room;
+  }
+}
+
+}  // namespace
