@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iostream>
 #include <thread>
+#include <utility>
 
 #include "desktop/sdl/mixer_audio.h"
 #include "desktop/sdl/window.h"
