@@ -1,0 +1,105 @@
+#pragma once
+
+#include "play/place_view.h"
+#include "play/press_once_pad.h"
+#include "rooms/04/scene.h"
+
+namespace room04 {
+
+/// The icebox, and the cash register that has lost its keypad.
+class LeftWall final : public play::Place<Scene> {
+ public:
+  LeftWall() {
+    onMainTap("ice_open_btn", &LeftWall::iceRoomOpenCheck);
+    onMainTap("ice_close_btn", &LeftWall::fridgeCloseCheck);
+    onMainTap("cold_open_btn", &LeftWall::coldRoomOpenCheck);
+    onMainTap("cold_close_btn", &LeftWall::fridgeCloseCheck);
+    onMainTap("butter_btn", &LeftWall::itemButterCheck);
+    onMainTap("fruit1_btn", &LeftWall::fruit01GetCheck);
+    onMainTap("device_btn", &LeftWall::moveDeviceSet);
+    onZoomTap("device_parts_btn", &LeftWall::devicePartsCheck);
+    onZoomTap("n#_btn", &LeftWall::deviceNumberBtnClick);
+    onZoomTap("ok_btn", &LeftWall::deviceOkBtnClick);
+    onZoomTap("fruit2_btn", &LeftWall::fruit02GetCheck);
+  }
+
+ private:
+  static constexpr int NUMBER_MAX = 3;
+  static constexpr play::PressOncePad kPad{.buttons = 10, .most_presses = NUMBER_MAX};
+
+  void viewMainPlaceCheck() override { scene().viewDeviceCheck(main("device_mc")); }
+
+  // The icebox: nothing but ice above, the butter and a strawberry below.
+
+  void iceRoomOpenCheck() {
+    main().show("ice");
+    soundPlaySet("se_fridge_open");
+  }
+
+  void coldRoomOpenCheck() {
+    viewColdRoomCheck();
+    soundPlaySet("se_fridge_open");
+  }
+
+  void itemButterCheck() {
+    room().itemGetSet("butter01");
+    viewColdRoomCheck();
+  }
+
+  void fruit01GetCheck() {
+    room().fruitGetSet(1);
+    viewColdRoomCheck();
+  }
+
+  void fridgeCloseCheck() {
+    main().show(1);
+    soundPlaySet("se_fridge_close");
+  }
+
+  void viewColdRoomCheck() {
+    main().show("cold");
+    scene().viewItemVisibleCheck(main("butter_mc"), "butter01");
+    scene().viewFruitVisibleCheck(main("fruit1_mc"));
+  }
+
+  // The cash register.
+
+  void moveDeviceSet() {
+    systemZoomPlaceMoveSet("device_btn");
+    viewDeviceCheck();
+  }
+
+  void devicePartsCheck() {
+    if (!room().consume("parts01")) return;
+    viewDeviceAllCheck();
+    soundPlaySet("se_object01");
+  }
+
+  void deviceNumberBtnClick(View& button) { kPad.press(button, device_input_array); }
+
+  void deviceOkBtnClick() {
+    if (!kPad.confirm(zoom(), device_input_array, room().device_pass_array)) return;
+    room().device_pass_lock = true;
+    viewDeviceAllCheck();
+    soundPlaySet("se_unlock01");
+  }
+
+  void fruit02GetCheck() {
+    room().fruitGetSet(2);
+    viewDeviceAllCheck();
+  }
+
+  void viewDeviceCheck() {
+    scene().viewDeviceCheck(zoom());
+    if (zoom().label() == "input") kPad.reset(zoom(), device_input_array);
+  }
+
+  void viewDeviceAllCheck() {
+    viewDeviceCheck();
+    scene().viewRoomAllCheck();
+  }
+
+  play::Code device_input_array;
+};
+
+}  // namespace room04

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "play/dials.h"
+#include "play/room_body.h"
+
+namespace room04 {
+
+/// The bakery. README.md has its story and its clue.
+class Room final : public play::RoomBody {
+ public:
+  Room() : RoomBody(4) {}
+
+  bool device_pass_lock = false;
+  play::Code device_pass_array;
+
+ private:
+  void startGameSet() override;
+  void menuDataCheck() override;
+  int checkerHintNumberGet() const override;
+};
+
+}  // namespace room04

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "play/place_view.h"
+#include "rooms/04/scene.h"
+
+namespace room04 {
+
+/// The baker's scale, the can beneath it, and two strawberries for the taking.
+class Sink final : public play::Place<Scene> {
+ public:
+  Sink() {
+    onMainTap("fruit3_btn", &Sink::fruit03GetCheck);
+    onMainTap("fruit4_btn", &Sink::fruit04GetCheck);
+    onMainTap("meter_btn", &Sink::moveMeterSet);
+    onMainTap("canned_btn", &Sink::moveCannedSet);
+    onZoomTap("butter_set_btn", &Sink::meterButterSetCheck);
+    onZoomTap("butter_get_btn", &Sink::meterButterGetCheck);
+    onZoomTap("canned_open_btn", &Sink::cannedOpenCheck);
+    onZoomTap("fruit5_btn", &Sink::fruit05GetCheck);
+  }
+
+ private:
+  void viewMainPlaceCheck() override {
+    scene().viewMeterCheck(main("meter_mc"));
+    scene().viewCannedCheck(main("canned_mc"));
+    scene().viewFruitVisibleCheck(main("fruit3_mc"));
+    scene().viewFruitVisibleCheck(main("fruit4_mc"));
+  }
+
+  void fruit03GetCheck() {
+    room().fruitGetSet(3);
+    viewMainPlaceCheck();
+  }
+
+  void fruit04GetCheck() {
+    room().fruitGetSet(4);
+    viewMainPlaceAllCheck();
+  }
+
+  // The scale, whose needles give the register's code while the butter lies on it.
+
+  void moveMeterSet() {
+    systemZoomPlaceMoveSet("meter_btn");
+    viewMeterCheck();
+  }
+
+  void meterButterSetCheck() {
+    if (!room().consume("butter01")) return;
+    viewMeterAllCheck();
+    soundPlaySet("se_object01");
+  }
+
+  void meterButterGetCheck() {
+    if (room().device_pass_lock) return;
+    room().itemGetSet("butter01");
+    viewMeterAllCheck();
+  }
+
+  void viewMeterCheck() { scene().viewMeterCheck(zoom()); }
+
+  void viewMeterAllCheck() {
+    viewMeterCheck();
+    scene().viewRoomAllCheck();
+  }
+
+  // The can, which the overview doesn't show.
+
+  void moveCannedSet() {
+    systemZoomPlaceMoveSet("canned_btn");
+    viewCannedCheck();
+  }
+
+  void cannedOpenCheck() {
+    if (!room().consume("can_opener")) return;
+    viewCannedCheck();
+    soundPlaySet("se_canned_open");
+  }
+
+  void fruit05GetCheck() {
+    room().fruitGetSet(5);
+    viewCannedCheck();
+  }
+
+  void viewCannedCheck() { scene().viewCannedCheck(zoom()); }
+};
+
+}  // namespace room04
