@@ -1,0 +1,95 @@
+#pragma once
+
+#include "play/place_view.h"
+#include "rooms/05/scene.h"
+
+namespace room05 {
+
+/// The pantry: a peach on the shelf, the mesh safe, the can and a wicker box.
+class LeftWall final : public play::Place<Scene> {
+ public:
+  LeftWall() {
+    onMainTap("fruit1_btn", &LeftWall::fruit01GetCheck);
+    onMainTap("mesh_btn", &LeftWall::moveMeshSet);
+    onMainTap("canned_btn", &LeftWall::moveCannedSet);
+    onMainTap("box_btn", &LeftWall::moveBoxSet);
+    onZoomTap("mesh_open_btn", &LeftWall::meshOpenCheck);
+    onZoomTap("mesh_close_btn", &LeftWall::meshCloseCheck);
+    onZoomTap("fruit2_btn", &LeftWall::fruit02GetCheck);
+    onZoomTap("canned_open_btn", &LeftWall::cannedOpenCheck);
+    onZoomTap("fruit3_btn", &LeftWall::fruit03GetCheck);
+    onZoomTap("box_open_btn", &LeftWall::boxOpenCheck);
+    onZoomTap("box_close_btn", &LeftWall::boxCloseCheck);
+    onZoomTap("fruit4_btn", &LeftWall::fruit04GetCheck);
+  }
+
+ private:
+  void viewMainPlaceCheck() override {
+    scene().viewCannedCheck(main("canned_mc"));
+    scene().viewFruitVisibleCheck(main("fruit1_mc"));
+    scene().viewFruitVisibleCheck(main("fruit2_mc"));
+  }
+
+  void fruit01GetCheck() {
+    room().fruitGetSet(1);
+    viewMainPlaceCheck();
+  }
+
+  // The mesh safe, whose peach shows from across the room.
+
+  void moveMeshSet() {
+    systemZoomPlaceMoveSet("mesh_btn");
+    viewMeshCloseCheck();
+  }
+
+  void meshOpenCheck() { viewMeshOpenCheck(); }
+  void meshCloseCheck() { viewMeshCloseCheck(); }
+
+  void fruit02GetCheck() {
+    room().fruitGetSet(2);
+    viewMeshOpenCheck();
+    scene().viewRoomAllCheck();
+  }
+
+  void viewMeshCloseCheck() {
+    zoom().show(1);
+    scene().viewFruitVisibleCheck(zoom("fruit2_mc"));
+  }
+
+  void viewMeshOpenCheck() { viewOpenOnFruit(zoom(), 2); }
+
+  // The can.
+
+  void moveCannedSet() {
+    systemZoomPlaceMoveSet("canned_btn");
+    viewCannedCheck();
+  }
+
+  void cannedOpenCheck() {
+    if (!room().consume("can_opener")) return;
+    viewCannedCheck();
+    soundPlaySet("se_canned_open");
+  }
+
+  void fruit03GetCheck() {
+    room().fruitGetSet(3);
+    viewCannedCheck();
+  }
+
+  void viewCannedCheck() { scene().viewCannedCheck(zoom()); }
+
+  // The wicker box.
+
+  void moveBoxSet() { systemZoomPlaceMoveSet("box_btn"); }
+  void boxOpenCheck() { viewBoxOpenCheck(); }
+  void boxCloseCheck() { zoom().show(1); }
+
+  void fruit04GetCheck() {
+    room().fruitGetSet(4);
+    viewBoxOpenCheck();
+  }
+
+  void viewBoxOpenCheck() { viewOpenOnFruit(zoom(), 4); }
+};
+
+}  // namespace room05

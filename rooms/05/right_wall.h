@@ -1,0 +1,107 @@
+#pragma once
+
+#include "play/dials.h"
+#include "play/place_view.h"
+#include "rooms/05/scene.h"
+
+namespace room05 {
+
+/// The exit door, and the chest: a box with arrow dials on top, a drawer without a handle below.
+class RightWall final : public play::Place<Scene> {
+ public:
+  RightWall() {
+    onMainTap("can_opener_btn", &RightWall::itemCanOpenerCheck);
+    onMainTap("door_btn", &RightWall::moveDoorSet);
+    onMainTap("box_btn", &RightWall::moveBoxSet);
+    onMainTap("drawer_btn", &RightWall::moveDrawerSet);
+    onZoomTap("door_btn", &RightWall::doorOpenCheck);
+    onZoomTap("a#_btn", &RightWall::boxArwBtnClick);
+    onZoomTap("ok_btn", &RightWall::boxOkBtnClick);
+    onZoomTap("scissors_btn", &RightWall::itemScissorsCheck);
+    onZoomTap("drawer_lock_btn", &RightWall::lockedCheck);
+    onZoomTap("stick_btn", &RightWall::drawerStickCheck);
+    onZoomTap("fruit6_btn", &RightWall::fruit06GetCheck);
+  }
+
+ private:
+  static constexpr int ARW_MAX = 8;
+  static constexpr play::Dials kDials{.prefix = "a", .lowest = 1, .highest = ARW_MAX};
+
+  void viewMainPlaceCheck() override {
+    scene().viewCanOpenerCheck(main("can_opener_mc"));
+    scene().viewBoxCheck(main("box_mc"));
+    scene().viewDrawerCheck(main("drawer_mc"));
+  }
+
+  void itemCanOpenerCheck() {
+    room().itemGetSet("can_opener");
+    viewMainPlaceAllCheck();
+  }
+
+  // The door, with the box in sight beside it.
+
+  void moveDoorSet() {
+    systemZoomPlaceMoveSet("door_btn");
+    viewDoorCheck();
+  }
+
+  void viewDoorCheck() { scene().viewBoxCheck(zoom("box_mc")); }
+
+  // The box, which holds the shears.
+
+  void moveBoxSet() {
+    systemZoomPlaceMoveSet("box_btn");
+    viewBoxCheck();
+  }
+
+  void boxArwBtnClick(View& dial) { kDials.turn(dial, room().arw_input_array); }
+
+  void boxOkBtnClick() {
+    if (room().arw_input_array != room().arw_pass_array) return soundPlaySet("se_button01");
+    room().arw_pass_lock = true;
+    viewBoxAllCheck();
+    soundPlaySet("se_unlock01");
+  }
+
+  void itemScissorsCheck() {
+    room().itemGetSet("scissors02");
+    viewBoxAllCheck();
+  }
+
+  void viewBoxCheck() {
+    scene().viewBoxCheck(zoom());
+    if (!room().arw_pass_lock) kDials.show(zoom(), room().arw_input_array);
+  }
+
+  void viewBoxAllCheck() {
+    viewBoxCheck();
+    scene().viewRoomAllCheck();
+  }
+
+  // The drawer, whose missing handle is the stick.
+
+  void moveDrawerSet() {
+    systemZoomPlaceMoveSet("drawer_btn");
+    viewDrawerCheck();
+  }
+
+  void drawerStickCheck() {
+    if (!room().consume("stick01")) return;
+    viewDrawerAllCheck();
+    soundPlaySet("se_object01");
+  }
+
+  void fruit06GetCheck() {
+    room().fruitGetSet(6);
+    viewDrawerAllCheck();
+  }
+
+  void viewDrawerCheck() { scene().viewDrawerCheck(zoom()); }
+
+  void viewDrawerAllCheck() {
+    viewDrawerCheck();
+    scene().viewRoomAllCheck();
+  }
+};
+
+}  // namespace room05
