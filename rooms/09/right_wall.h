@@ -1,0 +1,222 @@
+#pragma once
+
+#include "play/place_view.h"
+#include "play/press_once_pad.h"
+#include "rooms/09/scene.h"
+
+namespace room09 {
+
+/// The exit door, the frog with its pad, the icebox, the mangle and the crate with the can.
+class RightWall final : public play::Place<Scene> {
+ public:
+  RightWall() {
+    onMainTap("door_btn", &RightWall::moveDoorSet);
+    onMainTap("frog_btn", &RightWall::moveFrogSet);
+    onMainTap("cold_btn", &RightWall::moveColdSet);
+    onMainTap("device_btn", &RightWall::moveDeviceSet);
+    onMainTap("canned_btn", &RightWall::moveCannedSet);
+    onZoomTap("door_btn", &RightWall::doorOpenCheck);
+    onZoomTap("rolling_pin_btn", &RightWall::itemRollingPinCheck);
+    onZoomTap("fruit4_btn", &RightWall::fruit04GetCheck);
+    onZoomTap("frog_lock_btn", &RightWall::lockedCheck);
+    onZoomTap("input_btn", &RightWall::moveInputSet);
+    onZoomTap("frog_open_btn", &RightWall::frogOpenCheck);
+    onZoomTap("frog_close_btn", &RightWall::frogCloseCheck);
+    onZoomTap("can_opener_btn", &RightWall::itemCanOpenerCheck);
+    onZoomTap("n#_btn", &RightWall::inputNumberBtnClick);
+    onZoomTap("ok_btn", &RightWall::inputOkBtnClick);
+    onZoomTap("cold_open_btn", &RightWall::coldOpenCheck);
+    onZoomTap("cold_close_btn", &RightWall::coldCloseCheck);
+    onZoomTap("drink_btn", &RightWall::itemDrinkCheck);
+    onZoomTap("device_pin_btn", &RightWall::devicePinCheck);
+    onZoomTap("screwdriver_btn", &RightWall::itemScrewdriverCheck);
+    onZoomTap("fruit5_btn", &RightWall::fruit05GetCheck);
+    onZoomTap("canned_open_btn", &RightWall::cannedOpenCheck);
+    onZoomTap("fruit6_btn", &RightWall::fruit06GetCheck);
+  }
+
+ private:
+  static constexpr int NUMBER_MAX = 5;
+  static constexpr play::PressOncePad kPad{.buttons = 9, .most_presses = NUMBER_MAX};
+
+  void viewMainPlaceCheck() override {
+    scene().viewCanOpenerCheck(main("can_opener_mc"));
+    viewMangleCheck(main());
+  }
+
+  /// The mangle and the screwdriver under it, where `view` has them beside something else.
+  void viewMangleCheck(View& view) {
+    scene().viewDeviceCheck(view.child("device_mc"));
+    scene().viewScrewdriverCheck(view.child("screwdriver_mc"));
+  }
+
+  void movePrevBtnClick() override {
+    if (label() == "input") return moveFrogSet();
+    systemMainPlaceBackSet();
+  }
+
+  // The door, and what is beside it.
+
+  void moveDoorSet() {
+    systemZoomPlaceMoveSet("door_btn");
+    viewDoorCheck();
+  }
+
+  void itemRollingPinCheck() {
+    room().itemGetSet("rolling_pin");
+    viewDoorCheck();
+  }
+
+  void fruit04GetCheck() {
+    room().fruitGetSet(4);
+    viewDoorCheck();
+    scene().viewRoomAllCheck();
+  }
+
+  void viewDoorCheck() {
+    scene().viewItemVisibleCheck(zoom("rolling_pin_mc"), "rolling_pin");
+    scene().viewFruitVisibleCheck(zoom("fruit4_mc"));
+  }
+
+  // The frog, which holds the can opener.
+
+  void moveFrogSet() {
+    systemZoomPlaceMoveSet("frog_btn");
+    viewFrogCloseCheck();
+  }
+
+  void frogOpenCheck() {
+    viewFrogOpenCheck();
+    soundPlaySet("se_open01");
+  }
+
+  void frogCloseCheck() {
+    viewFrogCloseCheck();
+    soundPlaySet("se_open01");
+  }
+
+  void itemCanOpenerCheck() {
+    room().itemGetSet("can_opener");
+    viewFrogOpenCheck();
+    scene().viewRoomAllCheck();
+  }
+
+  void viewFrogCloseCheck() {
+    viewShut(zoom(), room().frog_pass_lock);
+    scene().viewCanOpenerCheck(zoom("can_opener_mc"));
+    viewMangleCheck(zoom());
+  }
+
+  void viewFrogOpenCheck() {
+    viewOpenOnItem(zoom(), "can_opener", "can_opener");
+    viewMangleCheck(zoom());
+  }
+
+  // The frog's pad of nine casks.
+
+  void moveInputSet() {
+    systemZoomPlaceMoveSet("input_btn");
+    viewInputResetCheck();
+  }
+
+  void inputNumberBtnClick(View& button) { kPad.press(button, frog_input_array); }
+
+  void inputOkBtnClick() {
+    if (!kPad.confirm(zoom(), frog_input_array, room().frog_pass_array)) return;
+    room().frog_pass_lock = true;
+    moveFrogSet();
+    soundPlaySet("se_unlock01");
+  }
+
+  void viewInputResetCheck() {
+    zoom("ok_btn").makeSingleTarget();
+    kPad.reset(zoom(), frog_input_array);
+  }
+
+  // The icebox, which holds the juice.
+
+  void moveColdSet() {
+    systemZoomPlaceMoveSet("cold_btn");
+    viewColdCloseCheck();
+  }
+
+  void coldOpenCheck() {
+    viewColdOpenCheck();
+    soundPlaySet("se_fridge_open");
+  }
+
+  void coldCloseCheck() {
+    viewColdCloseCheck();
+    soundPlaySet("se_fridge_close");
+  }
+
+  void itemDrinkCheck() {
+    room().itemGetSet("drink01");
+    viewColdOpenCheck();
+  }
+
+  void viewColdCloseCheck() {
+    zoom().show(1);
+    scene().viewCanOpenerCheck(zoom("can_opener_mc"));
+    scene().viewDeviceCheck(zoom("device_mc"));
+  }
+
+  void viewColdOpenCheck() { viewOpenOnItem(zoom(), "drink01", "drink"); }
+
+  // The mangle, which lacks a roller.
+
+  void moveDeviceSet() {
+    systemZoomPlaceMoveSet("device_btn");
+    viewDeviceCheck();
+  }
+
+  void devicePinCheck() {
+    if (!room().consume("rolling_pin")) return;
+    viewDeviceAllCheck();
+    soundPlaySet("se_object01");
+  }
+
+  void itemScrewdriverCheck() {
+    room().itemGetSet("screwdriver01");
+    viewDeviceAllCheck();
+  }
+
+  void fruit05GetCheck() {
+    room().fruitGetSet(5);
+    viewDeviceAllCheck();
+  }
+
+  void viewDeviceCheck() {
+    scene().viewDeviceCheck(zoom());
+    scene().viewScrewdriverCheck(zoom("screwdriver_mc"));
+  }
+
+  void viewDeviceAllCheck() {
+    viewDeviceCheck();
+    scene().viewRoomAllCheck();
+  }
+
+  // The can, which only a look into its crate shows.
+
+  void moveCannedSet() {
+    systemZoomPlaceMoveSet("canned_btn");
+    viewCannedCheck();
+  }
+
+  void cannedOpenCheck() {
+    if (!room().consume("can_opener")) return;
+    viewCannedCheck();
+    soundPlaySet("se_canned_open");
+  }
+
+  void fruit06GetCheck() {
+    room().fruitGetSet(6);
+    viewCannedCheck();
+  }
+
+  void viewCannedCheck() { scene().viewCannedCheck(zoom()); }
+
+  play::Code frog_input_array;
+};
+
+}  // namespace room09
