@@ -64,7 +64,7 @@ window=$(xdotool search --name 'Quill Haven')
 whole=360x640+0+0
 
 await shows $whole "$work/consent.png"
-click 250 490
+click 250 440
 await shows $whole "$work/title.png"
 click 250 510
 await shows $whole "$work/howto.png"
