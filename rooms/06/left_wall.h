@@ -1,0 +1,134 @@
+#pragma once
+
+#include "play/place_view.h"
+#include "rooms/06/scene.h"
+
+namespace room06 {
+
+/// The spare gear, the cupboard with the marble, the cabinet with the code box, two cups, and the
+/// frog with its magnifier.
+class LeftWall final : public play::Place<Scene> {
+ public:
+  LeftWall() {
+    onMainTap("parts_btn", &LeftWall::itemPartsCheck);
+    onMainTap("fruit3_btn", &LeftWall::fruit03GetCheck);
+    onMainTap("cupboard_open_btn", &LeftWall::cupboardOpenCheck);
+    onMainTap("cupboard_close_btn", &LeftWall::cupboardCloseCheck);
+    onMainTap("ball_btn", &LeftWall::itemBallCheck);
+    onMainTap("cabinet_btn", &LeftWall::moveCabinetSet);
+    onMainTap("cup_btn", &LeftWall::moveCupSet);
+    onMainTap("frog_btn", &LeftWall::moveFrogSet);
+    onZoomTap("cabinet_open_btn", &LeftWall::cabinetOpenCheck);
+    onZoomTap("cabinet_close_btn", &LeftWall::cabinetCloseCheck);
+    onZoomTap("box_input_btn", &LeftWall::boxInputViewCheck);
+    onZoomTap("fruit1_btn", &LeftWall::fruit01GetCheck);
+    onZoomTap("cup1_up_btn", &LeftWall::cup01UpCheck);
+    onZoomTap("cup2_up_btn", &LeftWall::cup02UpCheck);
+    onZoomTap("cup_down_btn", &LeftWall::cupDownCheck);
+    onZoomTap("fruit2_btn", &LeftWall::fruit02GetCheck);
+    onZoomTap("magnify_btn", &LeftWall::itemMagnifyCheck);
+  }
+
+ private:
+  void viewMainPlaceCheck() override {
+    scene().viewPartsCheck(main("parts_mc"));
+    scene().viewMagnifyCheck(main("magnify_mc"));
+    scene().viewFruitVisibleCheck(main("fruit3_mc"));
+  }
+
+  void itemPartsCheck() {
+    room().itemGetSet("parts02");
+    viewMainPlaceAllCheck();
+  }
+
+  void fruit03GetCheck() {
+    room().fruitGetSet(3);
+    viewMainPlaceAllCheck();
+  }
+
+  // The cupboard, which holds the marble.
+
+  void cupboardOpenCheck() {
+    viewCupboardOpenCheck();
+    soundPlaySet("se_open01");
+  }
+
+  void cupboardCloseCheck() {
+    viewCupboardCloseCheck();
+    soundPlaySet("se_open01");
+  }
+
+  void itemBallCheck() {
+    room().itemGetSet("ball01");
+    viewCupboardOpenCheck();
+  }
+
+  void viewCupboardOpenCheck() { viewOpenOnItem(main(), "ball01", "ball"); }
+  void viewCupboardCloseCheck() { main().show(1); }
+
+  // The cabinet, and the code box in it.
+
+  void moveCabinetSet() { systemZoomPlaceMoveSet("cabinet_btn"); }
+
+  void cabinetOpenCheck() {
+    viewCabinetOpenCheck();
+    soundPlaySet("se_open01");
+  }
+
+  void cabinetCloseCheck() {
+    viewCabinetCloseCheck();
+    soundPlaySet("se_open01");
+  }
+
+  void boxInputViewCheck() { zoom("input_mc").setVisible(true); }
+
+  void inputKeta4ClearCheck() override {
+    // The magnifier served only to read this code.
+    if (room().checkerGetItem("magnify")) room().retire("magnify");
+    viewCabinetOpenCheck();
+    soundPlaySet("se_unlock01");
+  }
+
+  void fruit01GetCheck() {
+    room().fruitGetSet(1);
+    viewCabinetOpenCheck();
+  }
+
+  void viewCabinetOpenCheck() {
+    if (room().keta4_pass_lock) return viewOpenOnFruit(zoom(), 1);
+    zoom().show("input");
+  }
+
+  void viewCabinetCloseCheck() { zoom().show(1); }
+
+  // The cups. Only the second hides anything.
+
+  void moveCupSet() { systemZoomPlaceMoveSet("cup_btn"); }
+  void cup01UpCheck() { zoom().show("up"); }
+  void cup02UpCheck() { viewCupUpCheck(); }
+  void cupDownCheck() { zoom().show(1); }
+
+  void fruit02GetCheck() {
+    room().fruitGetSet(2);
+    viewCupUpCheck();
+  }
+
+  void viewCupUpCheck() { viewOpenOnFruit(zoom(), 2); }
+
+  // The frog.
+
+  void moveFrogSet() {
+    systemZoomPlaceMoveSet("frog_btn");
+    viewFrogCheck();
+  }
+
+  void itemMagnifyCheck() {
+    room().itemGetSet("magnify");
+    viewFrogCheck();
+    scene().viewRoomAllCheck();
+  }
+
+  void viewFrogCheck() { scene().viewMagnifyCheck(zoom("magnify_mc")); }
+};
+
+}  // namespace room06

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "play/hold_control.h"
+#include "play/place_view.h"
+#include "rooms/06/scene.h"
+
+namespace room06 {
+
+/// The cabinet with the can opener, the clockwork machine, the marble run and the exit door.
+class RightWall final : public play::Place<Scene> {
+ public:
+  RightWall() {
+    onMainTap("fruit4_btn", &RightWall::fruit04GetCheck);
+    onMainTap("cupboard_open_btn", &RightWall::cupboardOpenCheck);
+    onMainTap("cupboard_close_btn", &RightWall::cupboardCloseCheck);
+    onMainTap("cabinet_btn", &RightWall::moveCabinetSet);
+    onMainTap("device_btn", &RightWall::moveDeviceSet);
+    onMainTap("pipe_btn", &RightWall::movePipeSet);
+    onMainTap("door_btn", &RightWall::moveDoorSet);
+    onZoomTap("cabinet_open_btn", &RightWall::cabinetOpenCheck);
+    onZoomTap("cabinet_close_btn", &RightWall::cabinetCloseCheck);
+    onZoomTap("can_opener_btn", &RightWall::itemCanOpenerCheck);
+    onZoomTap("device_parts_btn", &RightWall::devicePartsCheck);
+    onZoomTap("fruit5_btn", &RightWall::fruit05GetCheck);
+    onZoomTap("pipe_ball_btn", &RightWall::pipeBallCheck);
+    onZoomTap("fruit6_btn", &RightWall::fruit06GetCheck);
+    onZoomTap("door_btn", &RightWall::doorOpenCheck);
+    onZoomTap("move_pipe_btn", &RightWall::movePipeSet);
+  }
+
+ private:
+  void viewMainPlaceCheck() override {
+    scene().viewDeviceCheck(main("device_mc"));
+    scene().viewPipeCheck(main("pipe_mc"));
+    scene().viewFruitVisibleCheck(main("fruit4_mc"));
+  }
+
+  void fruit04GetCheck() {
+    room().fruitGetSet(4);
+    viewMainPlaceAllCheck();
+  }
+
+  // The cupboard, with nothing to take.
+
+  void cupboardOpenCheck() {
+    main().show("open");
+    soundPlaySet("se_open01");
+  }
+
+  void cupboardCloseCheck() {
+    main().show(1);
+    soundPlaySet("se_open01");
+  }
+
+  // The cabinet, which holds the can opener.
+
+  void moveCabinetSet() {
+    systemZoomPlaceMoveSet("cabinet_btn");
+    viewCabinetCloseCheck();
+  }
+
+  void cabinetOpenCheck() {
+    viewCabinetOpenCheck();
+    soundPlaySet("se_open01");
+  }
+
+  void cabinetCloseCheck() {
+    viewCabinetCloseCheck();
+    soundPlaySet("se_open01");
+  }
+
+  void itemCanOpenerCheck() {
+    room().itemGetSet("can_opener");
+    viewCabinetOpenCheck();
+  }
+
+  void viewCabinetOpenCheck() { viewOpenOnItem(zoom(), "can_opener", "can_opener"); }
+
+  void viewCabinetCloseCheck() {
+    zoom().show(1);
+    scene().viewDeviceCheck(zoom("device_mc"));
+  }
+
+  // The clockwork machine. Emptied, it shows an engraving that only the magnifier can read.
+
+  void moveDeviceSet() {
+    systemZoomPlaceMoveSet("device_btn");
+    viewDeviceCheck();
+  }
+
+  void devicePartsCheck() {
+    if (!room().consume("parts02")) return;
+    viewDeviceAllCheck();
+    soundPlaySet("se_object01");
+  }
+
+  void fruit05GetCheck() {
+    room().fruitGetSet(5);
+    viewDeviceAllCheck();
+  }
+
+  void deviceHintBtnPress() {
+    if (room().checkerUsingItem("magnify")) zoom("hint_mc").setVisible(true);
+  }
+
+  void deviceHintBtnOut() { zoom("hint_mc").setVisible(false); }
+
+  void viewDeviceCheck() {
+    scene().viewDeviceCheck(zoom());
+    if (zoom().label() != "empty") return;
+    play::onHold(zoom("hint_btn"), this, &RightWall::deviceHintBtnPress,
+                 &RightWall::deviceHintBtnOut);
+    zoom("hint_mc").setVisible(false);
+  }
+
+  void viewDeviceAllCheck() {
+    viewDeviceCheck();
+    scene().viewRoomAllCheck();
+  }
+
+  // The marble run.
+
+  void movePipeSet() {
+    systemZoomPlaceMoveSet("pipe_btn");
+    viewPipeCheck();
+  }
+
+  void pipeBallCheck() {
+    if (!room().consume("ball01")) return;
+    viewPipeAllCheck();
+    soundPlaySet("se_object01");
+  }
+
+  void fruit06GetCheck() {
+    room().fruitGetSet(6);
+    viewPipeAllCheck();
+  }
+
+  void viewPipeCheck() {
+    scene().viewPipeCheck(zoom());
+    scene().viewDeviceCheck(zoom("device_mc"));
+  }
+
+  void viewPipeAllCheck() {
+    viewPipeCheck();
+    scene().viewRoomAllCheck();
+  }
+
+  // The door, from which the marble run can be seen.
+
+  void moveDoorSet() {
+    systemZoomPlaceMoveSet("door_btn");
+    viewDoorCheck();
+  }
+
+  void viewDoorCheck() { scene().viewPipeCheck(zoom("pipe_mc")); }
+};
+
+}  // namespace room06

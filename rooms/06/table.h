@@ -1,0 +1,39 @@
+#pragma once
+
+#include "play/place_view.h"
+#include "rooms/06/scene.h"
+
+namespace room06 {
+
+/// The workbench: the can, and the notebook that explains the engraving.
+class Table final : public play::Place<Scene> {
+ public:
+  Table() {
+    onMainTap("canned_open_btn", &Table::cannedOpenCheck);
+    onMainTap("fruit7_btn", &Table::fruit07GetCheck);
+    onMainTap("book_btn", &Table::moveBookSet);
+  }
+
+ private:
+  void viewMainPlaceCheck() override {
+    scene().viewCannedCheck(main());
+    scene().viewMagnifyCheck(main("magnify_mc"));
+    scene().viewDeviceCheck(main("device_mc"));
+    scene().viewPipeCheck(main("pipe_mc"));
+  }
+
+  void cannedOpenCheck() {
+    if (!room().consume("can_opener")) return;
+    viewMainPlaceAllCheck();
+    soundPlaySet("se_canned_open");
+  }
+
+  void fruit07GetCheck() {
+    room().fruitGetSet(7);
+    viewMainPlaceAllCheck();
+  }
+
+  void moveBookSet() { systemZoomPlaceMoveSet("book_btn"); }
+};
+
+}  // namespace room06
