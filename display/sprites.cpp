@@ -1,6 +1,7 @@
 #include "display/sprites.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace display {
 namespace {
@@ -57,10 +58,15 @@ class Upcoming {
   /// `view` is the symbol's instance on the stage, or none for a view that a jump would make.
   void add(const Symbol& symbol, const View* view, const Space& rest, int depth, int jumps) {
     constexpr int kMostJumps = 2;
+    const auto isShown = [&](const Placement& placement) {
+      return placement.frames[view ? view->frame() : 1];
+    };
+    // A view that would show nothing is sure to be sent elsewhere at once.
+    const int jump = view || std::ranges::any_of(symbol.placements, isShown) ? 1 : 0;
     for (size_t i = 0; i < symbol.placements.size(); ++i) {
       const Placement& placement = symbol.placements[i];
-      const bool shown = placement.frames[view ? view->frame() : 1];
-      const int cost = jumps + (shown ? 0 : 1);
+      const bool shown = isShown(placement);
+      const int cost = jumps + (shown ? 0 : jump);
       if (cost > kMostJumps || (!shown && placement.one_of_many)) continue;
 
       const Space inner = rest.through(placement, std::nullopt);
@@ -90,7 +96,7 @@ std::vector<Sprite> upcomingSprites(const View& root) {
   Upcoming upcoming;
   upcoming.add(root.symbol(), &root, {}, 0, 0);
   std::ranges::stable_sort(upcoming.candidates, {}, [](const Upcoming::Candidate& candidate) {
-    return std::pair(candidate.jumps, -candidate.depth);
+    return std::tuple(candidate.jumps > 0, -candidate.depth, candidate.jumps);
   });
   std::vector<Sprite> sprites;
   for (auto& candidate : upcoming.candidates) sprites.push_back(std::move(candidate.sprite));

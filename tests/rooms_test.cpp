@@ -8,13 +8,19 @@
 
 namespace {
 
-struct Room : GameFixture, testing::WithParamInterface<int> {};
+struct Room : GameFixture, testing::WithParamInterface<int> {
+  void playLines(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) play(line.substr(0, line.find('#')));
+  }
+};
 
 TEST_P(Room, ItsWalkthroughLeadsFromTheTitleToTheEndingAndOn) {
   const int room = GetParam();
   options.cleared = room - 1;
   launch();
-  for (const std::string& line : tools::walkthroughOf(room)) play(line.substr(0, line.find('#')));
+  playLines(tools::detoursOf(room));
+  launch();
+  playLines(tools::walkthroughOf(room));
   play("=> stage_mc=ending hint=0 music=off error_mc=hidden");
   EXPECT_EQ(content().checkerSavedRoomNumber(), room);
   if (room == app::MainContent::ROOMS_MAX) return;
@@ -28,7 +34,7 @@ TEST_P(Room, ItsWalkthroughPassesEveryHintAndEachHasAPage) {
   driver->player().after_step = [&] {
     if (game->room()) hints.insert(game->room()->checkerHintNumberGet());
   };
-  for (const std::string& line : tools::walkthroughOf(GetParam())) driver->run(line);
+  playLines(tools::walkthroughOf(GetParam()));
 
   tools::Easel easel(false);
   const size_t pages = tools::hintsOfRoom(easel, GetParam()).size();

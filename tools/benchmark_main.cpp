@@ -52,6 +52,8 @@ void run(tools::Driver& driver, const std::string& line) {
   if (!error.empty()) throw tools::Failure(line + ": " + error);
 }
 
+std::string withoutExpectations(const std::string& line) { return line.substr(0, line.find("=>")); }
+
 std::vector<std::string> namesInReach(HeadlessGame& game, const std::string& within) {
   std::vector<std::string> names;
   for (const auto& target : tools::Reach(game.stage()).targets()) {
@@ -108,21 +110,17 @@ void measureZoom() {
               ours / frames, ours / bare, worst);
 }
 
-/// Plays a room at 1080x1920 and notes, for each tap, the slowest picture until the next.
+/// Plays a room at 1080x1920. For each input it notes the slowest picture that the input brings,
+/// through to the end of a zoom.
 class TapTimer {
  public:
   TapTimer(int room, std::vector<double>& times)
       : game_({.screen = {1080, 1920}, .cleared = room - 1, .house_adverts = false}),
         times_(times) {
-    tools::Player& player = driver_.player();
-    player.until("title_mc.play_btn");
-    player.tap("title_mc.play_btn");
-    player.after_step = [this] {
-      game_.draw();
-      idle(game_, kFrame);
-    };
-    player.until("start_btn");
-    player.after_step = [this] { step(); };
+    driver_.player().until("title_mc.play_btn");
+    driver_.player().after_step = [this] { step(); };
+    run(driver_, "tap title_mc.play_btn");
+    run(driver_, "until start_btn");
     perform("tap start_btn");
   }
 
@@ -141,24 +139,31 @@ class TapTimer {
 
   void walk(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
-      if (tools::Driver::isCommand(line) && !line.starts_with("start")) perform(line);
+      const std::string command = withoutExpectations(line);
+      if (command.starts_with("tick") || command.starts_with("until")) {
+        run(driver_, command);
+      } else if (tools::Driver::isCommand(command) && !command.starts_with("start")) {
+        perform(command);
+      }
     }
   }
 
  private:
-  void perform(const std::string& line) {
+  void perform(const std::string& command) {
     idle(game_, kBetweenTaps);
-    if (!line.starts_with("tick") && !line.starts_with("=>")) times_.push_back(0);
+    slowest_ = 0;
     began_ = Clock::now();
-    run(driver_, line);
-    if (times_.back() > kFrame.count())
-      std::printf("  room %d, %s: %.0f ms\n", game_.room()->room_number, line.substr(0, 24).c_str(),
-                  times_.back());
+    run(driver_, command);
+    times_.push_back(slowest_);
+    if (slowest_ > kFrame.count()) {
+      std::printf("  room %d, %s: %.0f ms\n", driver_.player().room().room_number, command.c_str(),
+                  slowest_);
+    }
   }
 
   void step() {
     game_.draw();
-    times_.back() = std::max(times_.back(), millisecondsSince(began_));
+    slowest_ = std::max(slowest_, millisecondsSince(began_));
     idle(game_, kFrame);
     began_ = Clock::now();
   }
@@ -167,6 +172,7 @@ class TapTimer {
   tools::Driver driver_{game_};
   std::vector<double>& times_;
   Clock::time_point began_;
+  double slowest_ = 0;
 };
 
 void measureTaps() {
@@ -208,7 +214,7 @@ void measureMemory() {
       run(driver, "until title_mc.play_btn");
       game.content()->play_room_number = room;
       for (const std::string& line : tools::walkthroughOf(room))
-        run(driver, line.substr(0, line.find("=>")));
+        run(driver, withoutExpectations(line));
       for (const char* line : {"tick 48", "tap open_btn", "tap title_btn"}) run(driver, line);
     }
     std::printf("resident memory after %s: %.1f MiB (peak %.1f)\n", round, mebibytes("VmRSS:"),

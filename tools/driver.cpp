@@ -16,6 +16,13 @@ using Words = std::vector<std::string>;
 
 Words wordsOf(const std::string& line) { return desktop::split(line.substr(0, line.find('#'))); }
 
+Words linesOf(const std::string& data_file) {
+  std::ifstream file(desktop::dataFolder() / data_file);
+  Words lines;
+  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  return lines;
+}
+
 int countIn(const std::string& word) {
   const std::optional<int> count = desktop::toInteger(word);
   if (!count || *count < 0) throw Failure('"' + word + "\" is no count");
@@ -183,12 +190,11 @@ std::string roomFolder(int room) {
 }
 
 std::vector<std::string> walkthroughOf(int room) {
-  const std::string folder = roomFolder(room);
-  std::ifstream file(desktop::dataFolder() / folder / "walkthrough.txt");
-  if (!file) throw Failure(folder + " has no walkthrough.txt");
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  Words lines = linesOf(roomFolder(room) + "/walkthrough.txt");
+  if (lines.empty()) throw Failure(roomFolder(room) + " has no walkthrough.txt");
   return lines;
 }
+
+std::vector<std::string> detoursOf(int room) { return linesOf(roomFolder(room) + "/detours.txt"); }
 
 }  // namespace tools

@@ -42,5 +42,7 @@ std::string roomFolder(int room);
 
 /// The lines of a room's walkthrough. They begin at launch, with the rooms before it cleared.
 std::vector<std::string> walkthroughOf(int room);
+/// The same for what lies off the walkthrough's way; none if the room has no detours.txt.
+std::vector<std::string> detoursOf(int room);
 
 }  // namespace tools

@@ -54,10 +54,11 @@ Rect Renderer::draw(const display::View& root, const Matrix& to_pixels, cairo_su
     const auto end = std::find_if(first + 1, shown_.end(), [&](const Layer& layer) {
       return layer.sprite.group == 0 || layer.sprite.group != first->sprite.group;
     });
-    paintGroup(canvas.get(), {first, end});
+    groups_.paint(canvas.get(), {first, end});
     first = end;
   }
   cairo_surface_flush(target);
+  groups_.tidy();
   cache_.trim();
   return damage;
 }
@@ -68,7 +69,7 @@ display::Space Renderer::inPixels(const display::Space& space) const {
   return result;
 }
 
-std::vector<Renderer::Layer> Renderer::layersOf(const std::vector<Sprite>& sprites) {
+std::vector<Layer> Renderer::layersOf(const std::vector<Sprite>& sprites) {
   std::vector<Layer> layers;
   for (const Sprite& sprite : sprites) {
     Layer& layer = layers.emplace_back(Layer{sprite});
@@ -89,17 +90,16 @@ void Renderer::place(Layer& layer) const {
     if (!layer.raster->error().empty()) {
       svgOf(layer.sprite)->elements().front().fail(layer.raster->error());
     }
-    const Rect& area = layer.raster->area();
     const Matrix from_rest = inPixels(layer.sprite.rest).matrix.inverse().value_or(Matrix());
-    layer.matrix = snapped(space.matrix * from_rest) * Matrix::translation(area.x, area.y);
-    source = {0, 0, area.width, area.height};
+    layer.motion = snapped(space.matrix * from_rest);
+    source = layer.raster->area();
   } else {
-    layer.matrix = snapped(space.matrix);
+    layer.motion = snapped(space.matrix);
     source.width = bitmapOf(layer.sprite).width;
     source.height = bitmapOf(layer.sprite).height;
   }
-  if (source.empty() || !layer.matrix.inverse()) return;
-  layer.bounds = layer.matrix.map(source).roundedOut();
+  if (source.empty() || !layer.motion.inverse()) return;
+  layer.bounds = layer.motion.map(source).roundedOut();
   if (space.clip) layer.bounds = layer.bounds.intersected(*space.clip);
 }
 
@@ -114,35 +114,6 @@ Rect Renderer::difference(const std::vector<Layer>& before, const std::vector<La
   for (; old_first != old_last.base(); ++old_first) damage = damage.united(old_first->bounds);
   for (; new_first != new_last.base(); ++new_first) damage = damage.united(new_first->bounds);
   return damage;
-}
-
-void Renderer::paintGroup(cairo_t* canvas, std::span<const Layer> group) {
-  const double alpha = group.front().sprite.group_alpha;
-  if (group.size() == 1) return paint(canvas, group.front(), alpha);
-
-  Rect bounds;
-  for (const Layer& layer : group) bounds = bounds.united(layer.bounds);
-  cairo_save(canvas);
-  clipTo(canvas, bounds);
-  cairo_push_group(canvas);
-  for (const Layer& layer : group) paint(canvas, layer, 1);
-  cairo_pop_group_to_source(canvas);
-  cairo_paint_with_alpha(canvas, alpha);
-  cairo_restore(canvas);
-}
-
-void Renderer::paint(cairo_t* canvas, const Layer& layer, double alpha) {
-  if (layer.bounds.empty()) return;
-  const Surface bitmap = layer.raster ? nullptr : surfaceOver(bitmapOf(layer.sprite));
-  cairo_save(canvas);
-  clipTo(canvas, layer.bounds);
-  transform(canvas, layer.matrix);
-  cairo_set_source_surface(canvas, bitmap ? bitmap.get() : layer.raster->surface(), 0, 0);
-  // A raster is scaled only while it moves, where speed counts; a bitmap may be far from its size.
-  cairo_pattern_set_filter(cairo_get_source(canvas),
-                           bitmap ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
-  cairo_paint_with_alpha(canvas, alpha * layer.sprite.alpha);
-  cairo_restore(canvas);
 }
 
 bool Renderer::prepareAhead(const display::View& root) {

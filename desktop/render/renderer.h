@@ -1,8 +1,8 @@
 #pragma once
 
-#include <span>
 #include <vector>
 
+#include "desktop/render/layer.h"
 #include "desktop/render/raster_cache.h"
 #include "display/sprites.h"
 
@@ -25,22 +25,13 @@ class Renderer {
   bool prepared() const;
 
  private:
-  /// A sprite, ready to compose.
-  struct Layer {
-    display::Sprite sprite;
-    std::shared_ptr<Raster> raster = {};  // none for a bitmap
-    display::Matrix matrix = {};          // from the raster or bitmap to the target
-    display::Rect bounds = {};            // on the target
-  };
-
   display::Space inPixels(const display::Space& space) const;
   std::vector<Layer> layersOf(const std::vector<display::Sprite>& sprites);
   void place(Layer& layer) const;
   static display::Rect difference(const std::vector<Layer>& before, const std::vector<Layer>& now);
-  static void paintGroup(cairo_t* canvas, std::span<const Layer> group);
-  static void paint(cairo_t* canvas, const Layer& layer, double alpha);
 
   RasterCache cache_;
+  GroupPainter groups_;
   display::Matrix to_pixels_;
   display::Size size_;
   bool whole_ = true;
