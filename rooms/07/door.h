@@ -1,0 +1,59 @@
+#pragma once
+
+#include "play/place_view.h"
+#include "rooms/07/scene.h"
+
+namespace room07 {
+
+/// The exit door, the fridge, and the neon flamingo that lights the coconut pot's clue.
+class Door final : public play::Place<Scene> {
+ public:
+  Door() {
+    onMainTap("door_btn", &Door::doorOpenCheck);
+    onMainTap("cold_open_btn", &Door::coldRoomOpenCheck);
+    onMainTap("cold_close_btn", &Door::coldRoomCloseCheck);
+    onMainTap("fruit5_btn", &Door::fruit05GetCheck);
+    onMainTap("flamingo_btn", &Door::moveFlamingoSet);
+    onZoomTap("battery_btn", &Door::flamingoBatteryCheck);
+  }
+
+ private:
+  void viewMainPlaceCheck() override { scene().viewFlamingoCheck(main("flamingo_mc")); }
+
+  // The fridge.
+
+  void coldRoomOpenCheck() {
+    viewColdRoomCheck();
+    soundPlaySet("se_fridge_open");
+  }
+
+  void coldRoomCloseCheck() {
+    main().show(1);
+    soundPlaySet("se_fridge_close");
+  }
+
+  void fruit05GetCheck() {
+    room().fruitGetSet(5);
+    viewColdRoomCheck();
+  }
+
+  void viewColdRoomCheck() { viewOpenOnFruit(main(), 5); }
+
+  // The flamingo.
+
+  void moveFlamingoSet() {
+    systemZoomPlaceMoveSet("flamingo_btn");
+    viewFlamingoCheck();
+  }
+
+  void flamingoBatteryCheck() {
+    if (!room().consume("battery01")) return;
+    viewFlamingoCheck();
+    scene().viewRoomAllCheck();
+    soundPlaySet("se_object01");
+  }
+
+  void viewFlamingoCheck() { scene().viewFlamingoCheck(zoom()); }
+};
+
+}  // namespace room07

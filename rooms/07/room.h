@@ -1,0 +1,21 @@
+#pragma once
+
+#include "play/code_widget.h"
+
+namespace room07 {
+
+/// The island bar. README.md has its story and its clues.
+class Room final : public play::RoomBody, public play::Keta4Lock {
+ public:
+  Room() : RoomBody(7) {}
+
+  bool coconut_pass_lock = false;
+  play::Code coconut_pass_array;
+
+ private:
+  void startGameSet() override;
+  void menuDataCheck() override;
+  int checkerHintNumberGet() const override;
+};
+
+}  // namespace room07

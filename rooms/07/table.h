@@ -1,0 +1,94 @@
+#pragma once
+
+#include "play/place_view.h"
+#include "play/sequence.h"
+#include "rooms/07/scene.h"
+
+namespace room07 {
+
+/// The can, its opener, and the coconut pot, which opens to five turns left and right.
+class Table final : public play::Place<Scene> {
+ public:
+  Table() {
+    onMainTap("can_opener_btn", &Table::itemCanOpenerCheck);
+    onMainTap("canned_open_btn", &Table::cannedOpenCheck);
+    onMainTap("fruit6_btn", &Table::fruit06GetCheck);
+    onMainTap("coconut_btn", &Table::moveCoconutSet);
+    onZoomTap("turn_L_btn", &Table::coconutTurnCheck);
+    onZoomTap("turn_R_btn", &Table::coconutTurnCheck);
+    onZoomTap("fruit7_btn", &Table::fruit07GetCheck);
+  }
+
+  /// The pot's clip calls this when a turn has played to its end.
+  void coconutTurnFinishCheck() {
+    child("prev_btn").setVisible(true);
+    if (coconut_input_array != room().coconut_pass_array) {
+      zoom().show(1);
+      return soundPlaySet("se_button01");
+    }
+    room().coconut_pass_lock = true;
+    viewCoconutAllCheck();
+    soundPlaySet("se_object01");
+  }
+
+ private:
+  static constexpr size_t TURN_MAX = 5;
+
+  void viewMainPlaceCheck() override {
+    scene().viewCannedCheck(main());
+    scene().viewCanOpenerCheck(main("can_opener_mc"));
+    scene().viewCoconutCheck(main("coconut_mc"));
+  }
+
+  // The can.
+
+  void itemCanOpenerCheck() {
+    room().itemGetSet("can_opener");
+    viewMainPlaceAllCheck();
+  }
+
+  void cannedOpenCheck() {
+    if (!room().consume("can_opener")) return;
+    viewMainPlaceAllCheck();
+    soundPlaySet("se_canned_open");
+  }
+
+  void fruit06GetCheck() {
+    room().fruitGetSet(6);
+    viewMainPlaceAllCheck();
+  }
+
+  // The coconut pot.
+
+  void moveCoconutSet() {
+    coconut_input_array.clear();
+    systemZoomPlaceMoveSet("coconut_btn");
+    viewCoconutCheck();
+  }
+
+  void coconutTurnCheck(View& button) {
+    const std::string_view letter = button.name() == "turn_L_btn" ? "L" : "R";
+    play::recordSliding(coconut_input_array, letter.front(), TURN_MAX);
+    child("prev_btn").setVisible(false);
+    zoom().playFrom(letter);
+  }
+
+  void fruit07GetCheck() {
+    room().fruitGetSet(7);
+    viewCoconutAllCheck();
+  }
+
+  void viewCoconutCheck() {
+    scene().viewCoconutCheck(zoom());
+    scene().viewFlamingoCheck(zoom("flamingo_mc"));
+  }
+
+  void viewCoconutAllCheck() {
+    viewCoconutCheck();
+    scene().viewRoomAllCheck();
+  }
+
+  play::Code coconut_input_array;  ///< The latest turns, oldest first.
+};
+
+}  // namespace room07
