@@ -1,0 +1,139 @@
+#pragma once
+
+#include "play/place_view.h"
+#include "play/sequence.h"
+#include "rooms/02/scene.h"
+
+namespace room02 {
+
+/// The bookcase: a cabinet screwed shut, the tea machine with its word lock, and a hollow book.
+class LeftWall final : public play::Place<Scene> {
+ public:
+  LeftWall() {
+    onMainTap("cabinet_btn", &LeftWall::moveCabinetSet);
+    onMainTap("device_btn", &LeftWall::moveDeviceSet);
+    onZoomTap("screw_btn", &LeftWall::cabinetScrewCheck);
+    onZoomTap("cabinet_lock_btn", &LeftWall::lockedCheck);
+    onZoomTap("cabinet_open_btn", &LeftWall::cabinetOpenCheck);
+    onZoomTap("cabinet_close_btn", &LeftWall::cabinetCloseCheck);
+    onZoomTap("fruit1_btn", &LeftWall::fruit01GetCheck);
+    onZoomTap("w#_btn", &LeftWall::deviceWordBtnClick);
+    onZoomTap("device_open_btn", &LeftWall::deviceOpenCheck);
+    onZoomTap("device_close_btn", &LeftWall::deviceCloseCheck);
+    onZoomTap("tea_btn", &LeftWall::itemTeaCheck);
+    onZoomTap("books_btn", &LeftWall::moveBooksSet);
+    onZoomTap("book_open_btn", &LeftWall::bookOpenCheck);
+    onZoomTap("book_close_btn", &LeftWall::bookCloseCheck);
+    onZoomTap("fruit2_btn", &LeftWall::fruit02GetCheck);
+  }
+
+ private:
+  void viewMainPlaceCheck() override { scene().viewCabinetCheck(main("cabinet_mc")); }
+
+  void movePrevBtnClick() override {
+    if (label() == "books") return moveDeviceSet();
+    systemMainPlaceBackSet();
+  }
+
+  // The cabinet.
+
+  void moveCabinetSet() {
+    systemZoomPlaceMoveSet("cabinet_btn");
+    viewCabinetCloseCheck();
+  }
+
+  void cabinetScrewCheck() {
+    if (!consumeOrRefuse("screwdriver01")) return;
+    viewCabinetCloseCheck();
+    scene().viewRoomAllCheck();
+    soundPlaySet("se_object01");
+  }
+
+  void cabinetOpenCheck() {
+    viewCabinetOpenCheck();
+    soundPlaySet("se_open01");
+  }
+
+  void cabinetCloseCheck() {
+    viewCabinetCloseCheck();
+    soundPlaySet("se_open01");
+  }
+
+  void fruit01GetCheck() {
+    room().fruitGetSet(1);
+    viewCabinetOpenCheck();
+    scene().viewRoomAllCheck();
+  }
+
+  void viewCabinetCloseCheck() { scene().viewCabinetCheck(zoom()); }
+  void viewCabinetOpenCheck() { viewOpenOnFruit(zoom(), 1); }
+
+  // The tea machine.
+
+  void moveDeviceSet() {
+    systemZoomPlaceMoveSet("device_btn");
+    viewDeviceCloseCheck();
+  }
+
+  void deviceWordBtnClick(View& key) {
+    device_input_array.push_back(device_word_array.at(key.number() - 1));
+    const play::Verdict verdict =
+        play::judgeSequence(device_input_array, room().device_pass_array, zoom("input_mc"));
+    if (verdict == play::Verdict::Wrong) soundPlaySet("se_button01");
+    if (verdict != play::Verdict::Right) return;
+    room().device_pass_lock = true;
+    viewDeviceCloseCheck();
+    soundPlaySet("se_unlock01");
+  }
+
+  void deviceOpenCheck() {
+    viewDeviceOpenCheck();
+    soundPlaySet("se_open01");
+  }
+
+  void deviceCloseCheck() {
+    viewDeviceCloseCheck();
+    soundPlaySet("se_open01");
+  }
+
+  void itemTeaCheck() {
+    room().itemGetSet("tea01");
+    viewDeviceOpenCheck();
+  }
+
+  void viewDeviceCloseCheck() {
+    device_input_array.clear();
+    viewShut(zoom(), room().device_pass_lock);
+    scene().viewCabinetCheck(zoom("cabinet_mc"));
+  }
+
+  void viewDeviceOpenCheck() { viewOpenOnItem(zoom(), "tea01", "tea"); }
+
+  // The books over the machine.
+
+  void moveBooksSet() {
+    systemZoomPlaceMoveSet("books_btn");
+    viewBooksCloseCheck();
+  }
+
+  void bookOpenCheck() { viewBooksOpenCheck(); }
+  void bookCloseCheck() { viewBooksCloseCheck(); }
+
+  void fruit02GetCheck() {
+    room().fruitGetSet(2);
+    viewBooksOpenCheck();
+  }
+
+  void viewBooksCloseCheck() {
+    zoom().show(1);
+    scene().viewCabinetCheck(zoom("cabinet_mc"));
+  }
+
+  void viewBooksOpenCheck() { viewOpenOnFruit(zoom(), 2); }
+
+  /// The letters of the keys `w1_btn` to `w7_btn`.
+  const play::Code device_word_array = play::letters("BKORSTY");
+  play::Code device_input_array;
+};
+
+}  // namespace room02

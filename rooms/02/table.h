@@ -1,0 +1,54 @@
+#pragma once
+
+#include "play/place_view.h"
+#include "rooms/02/scene.h"
+
+namespace room02 {
+
+/// The desk: the magic hand, a lidded bowl and the can.
+class Table final : public play::Place<Scene> {
+ public:
+  Table() {
+    onMainTap("magic_hand_btn", &Table::itemMagicHandCheck);
+    onMainTap("bowl_open_btn", &Table::bowlOpenCheck);
+    onMainTap("fruit6_btn", &Table::fruit06GetCheck);
+    onMainTap("canned_open_btn", &Table::cannedOpenCheck);
+    onMainTap("fruit7_btn", &Table::fruit07GetCheck);
+  }
+
+ private:
+  void viewMainPlaceCheck() override {
+    scene().viewItemVisibleCheck(main("magic_hand_mc"), "magic_hand");
+    scene().viewBowlCheck(main("bowl_mc"));
+    scene().viewCannedCheck(main("canned_mc"));
+  }
+
+  void itemMagicHandCheck() {
+    room().itemGetSet("magic_hand");
+    viewMainPlaceCheck();
+  }
+
+  void bowlOpenCheck() {
+    room().bowl_open_flag = true;
+    viewMainPlaceAllCheck();
+    soundPlaySet("se_object01");
+  }
+
+  void fruit06GetCheck() {
+    room().fruitGetSet(6);
+    viewMainPlaceAllCheck();
+  }
+
+  void cannedOpenCheck() {
+    if (!room().consume("can_opener")) return;
+    viewMainPlaceAllCheck();
+    soundPlaySet("se_canned_open");
+  }
+
+  void fruit07GetCheck() {
+    room().fruitGetSet(7);
+    viewMainPlaceAllCheck();
+  }
+};
+
+}  // namespace room02
