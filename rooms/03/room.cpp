@@ -1,0 +1,29 @@
+#include "rooms/03/room.h"
+
+namespace room03 {
+
+void Room::startGameSet() {
+  itemsSet({"paper01", "key01", "scissors01", "can_opener", "fruit_key"});
+  mark_pass_array = {2, 3, 1};
+  keta4_pass_array = {8, 1, 6, 4};
+}
+
+void Room::menuDataCheck() {
+  menuSet({"paper01", "key01", "scissors01", "can_opener", "fruit_key"});
+}
+
+int Room::checkerHintNumberGet() const {
+  return firstUnmet({
+      checkerGetItem("can_opener") && checkerGetFruit(5),
+      checkerGetFruit(6),
+      checkerGetItem("key01"),
+      checkerGetFruit(2),
+      checkerGetItem("paper01"),
+      checkerGetFruit(3),
+      checkerGetFruit(4),
+      checkerGetFruit(7),
+      checkerGetFruit(1),
+  });
+}
+
+}  // namespace room03
