@@ -1,0 +1,182 @@
+#pragma once
+
+#include <string>
+
+#include "play/hold_control.h"
+#include "play/place_view.h"
+#include "play/sequence.h"
+#include "rooms/08/scene.h"
+
+namespace room08 {
+
+/// The chimney: the pecking bird on its mantel, the cabinet to its left and the seesaw to its
+/// right.
+class Center final : public play::Place<Scene> {
+ public:
+  Center() {
+    onMainTap("bird_btn", &Center::moveBirdSet);
+    onMainTap("cabinet_btn", &Center::moveCabinetSet);
+    onMainTap("seesaw_btn", &Center::moveSeesawSet);
+    onZoomTap("knob_btn", &Center::itemKnobCheck);
+    onZoomTap("cabinet_U_open_btn", &Center::cabinetUpperOpenCheck);
+    onZoomTap("cabinet_B_open_btn", &Center::cabinetBottomOpenCheck);
+    onZoomTap("cabinet_U_close_btn", &Center::cabinetCloseCheck);
+    onZoomTap("cabinet_B_close_btn", &Center::cabinetCloseCheck);
+    onZoomTap("fruit2_btn", &Center::fruit02GetCheck);
+    onZoomTap("wire_btn", &Center::seesawWireCheck);
+    onZoomTap("bottle_open_btn", &Center::bottleOpenCheck);
+    onZoomTap("bottle_close_btn", &Center::bottleCloseCheck);
+    onZoomTap("fruit3_btn", &Center::fruit03GetCheck);
+    onZoomTap("drawer_L_lock_btn", &Center::lockedCheck);
+    onZoomTap("drawer_R_lock_btn", &Center::lockedCheck);
+    onZoomTap("drawer_L_open_btn", &Center::drawerLeftOpenCheck);
+    onZoomTap("drawer_R_open_btn", &Center::drawerRightOpenCheck);
+    onZoomTap("drawer_L_close_btn", &Center::drawerCloseCheck);
+    onZoomTap("drawer_R_close_btn", &Center::drawerCloseCheck);
+    onZoomTap("fruit4_btn", &Center::fruit04GetCheck);
+    onZoomTap("key_btn", &Center::itemKeyCheck);
+  }
+
+ private:
+  void viewMainPlaceCheck() override {
+    viewCabinetKnobCheck(main("knob_mc"));
+    scene().viewBirdCheck(main("bird_mc"));
+    scene().viewSeesawCheck(main("seesaw_mc"));
+  }
+
+  // The bird, which gives the knob for nine presses of its levers.
+
+  void moveBirdSet() {
+    bird_input_flag = false;
+    bird_input_array.clear();
+    systemZoomPlaceMoveSet("bird_btn");
+    viewBirdCheck();
+  }
+
+  void birdArwBtnPress(View& lever) {
+    bird_input_flag = true;
+    bird_input_array.push_back(letterOf(lever));
+    zoom("bird_mc").show(letterOf(lever) + std::string("_down"));
+  }
+
+  void birdArwBtnOut(View& lever) {
+    if (!bird_input_flag) return;
+    bird_input_flag = false;
+    zoom("bird_mc").show(letterOf(lever) + std::string("_up"));
+    const auto verdict =
+        play::judgeSequence(bird_input_array, room().bird_pass_array, zoom("step_mc"));
+    if (verdict == play::Verdict::Wrong) soundPlaySet("se_button01");
+    if (verdict != play::Verdict::Right) return;
+    room().bird_pass_lock = true;
+    viewBirdAllCheck();
+    soundPlaySet("se_object01");
+  }
+
+  static char letterOf(const View& lever) { return lever.name().front(); }
+
+  void itemKnobCheck() {
+    room().itemGetSet("knob01");
+    viewBirdAllCheck();
+  }
+
+  void viewBirdCheck() {
+    scene().viewBirdCheck(zoom());
+    if (room().bird_pass_lock) return;
+    for (const char* lever : {"L_btn", "R_btn"}) {
+      play::onHold(zoom(lever), this, &Center::birdArwBtnPress, &Center::birdArwBtnOut);
+    }
+  }
+
+  void viewBirdAllCheck() {
+    viewBirdCheck();
+    scene().viewRoomAllCheck();
+  }
+
+  // The cabinet, whose bottom door has lost its knob.
+
+  void moveCabinetSet() {
+    systemZoomPlaceMoveSet("cabinet_btn");
+    viewCabinetCloseCheck();
+  }
+
+  void cabinetUpperOpenCheck() {
+    zoom().show("U");
+    soundPlaySet("se_open01");
+  }
+
+  void cabinetBottomOpenCheck() {
+    if (!unlockedBy("knob01", "se_object01")) return viewCabinetCloseCheck();
+    viewCabinetOpenCheck();
+    soundPlaySet("se_open01");
+  }
+
+  void cabinetCloseCheck() {
+    viewCabinetCloseCheck();
+    soundPlaySet("se_open01");
+  }
+
+  void fruit02GetCheck() {
+    room().fruitGetSet(2);
+    viewCabinetOpenCheck();
+  }
+
+  void viewCabinetKnobCheck(View& view) { view.setVisible(room().checkerUsedItem("knob01")); }
+
+  void viewCabinetCloseCheck() {
+    zoom().show(1);
+    viewCabinetKnobCheck(zoom("knob_mc"));
+  }
+
+  void viewCabinetOpenCheck() { viewOpenOnFruit(zoom(), 2, "B"); }
+
+  // The seesaw. With its wire cut and its bottle emptied, it tips over and frees its drawers.
+
+  void moveSeesawSet() {
+    systemZoomPlaceMoveSet("seesaw_btn");
+    viewSeesawCheck();
+  }
+
+  void seesawWireCheck() {
+    if (!room().consume("pliers01")) return;
+    viewSeesawAllCheck();
+    soundPlaySet("se_object01");
+  }
+
+  void bottleOpenCheck() { zoom().show("open"); }
+  void bottleCloseCheck() { zoom().show("cut"); }
+
+  void fruit03GetCheck() {
+    room().fruitGetSet(3);
+    viewSeesawAllCheck();
+  }
+
+  void drawerLeftOpenCheck() { viewDrawerLeftCheck(); }
+  void drawerRightOpenCheck() { viewDrawerRightCheck(); }
+  void drawerCloseCheck() { zoom().show("unlock"); }
+
+  void fruit04GetCheck() {
+    room().fruitGetSet(4);
+    viewDrawerLeftCheck();
+  }
+
+  void itemKeyCheck() {
+    room().itemGetSet("key04");
+    viewDrawerRightCheck();
+  }
+
+  void viewSeesawCheck() { scene().viewSeesawCheck(zoom()); }
+
+  void viewSeesawAllCheck() {
+    viewSeesawCheck();
+    scene().viewRoomAllCheck();
+  }
+
+  void viewDrawerLeftCheck() { viewOpenOnFruit(zoom(), 4, "L"); }
+  void viewDrawerRightCheck() { viewOpenOnItem(zoom(), "key04", "key", "R"); }
+
+  play::Code bird_input_array;
+  /// A lever is down. Of sliding off it and lifting the finger, only the first ends the press.
+  bool bird_input_flag = false;
+};
+
+}  // namespace room08

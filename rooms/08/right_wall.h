@@ -1,0 +1,121 @@
+#pragma once
+
+#include "play/dials.h"
+#include "play/place_view.h"
+#include "rooms/08/scene.h"
+
+namespace room08 {
+
+/// The cupboard: the can opener on its door, and inside it the device and the toy frog.
+class RightWall final : public play::Place<Scene> {
+ public:
+  RightWall() {
+    onMainTap("door_open_btn", &RightWall::doorOpenCheck);
+    onMainTap("door_close_btn", &RightWall::doorCloseCheck);
+    onMainTap("can_opener_btn", &RightWall::itemCanOpenerCheck);
+    onMainTap("device_btn", &RightWall::moveDeviceSet);
+    onZoomTap("m#_btn", &RightWall::deviceMarkChangeBtnClick);
+    onZoomTap("pliers_btn", &RightWall::itemPliersCheck);
+    onZoomTap("frog_open_btn", &RightWall::frogOpenCheck);
+    onZoomTap("frog_close_btn", &RightWall::frogCloseCheck);
+    onZoomTap("fruit5_btn", &RightWall::fruit05GetCheck);
+  }
+
+ private:
+  static constexpr int MARK_MAX = 4;
+  static constexpr play::Dials kMarks{.prefix = "m", .highest = MARK_MAX};
+
+  // The cupboard is shut on arrival, and still open on stepping back from the device.
+
+  void viewMainPlaceCheck() override { viewMainPlaceCloseCheck(); }
+
+  void movePrevBtnClick() override {
+    systemMainPlaceBackSet();
+    viewMainPlaceOpenCheck();
+  }
+
+  /// The cupboard's door, not the room's exit.
+  void doorOpenCheck() {
+    viewMainPlaceOpenCheck();
+    soundPlaySet("se_door01");
+  }
+
+  void doorCloseCheck() {
+    viewMainPlaceCloseCheck();
+    soundPlaySet("se_door01");
+  }
+
+  void itemCanOpenerCheck() {
+    room().itemGetSet("can_opener");
+    viewMainPlaceCloseCheck();
+  }
+
+  void viewMainPlaceCloseCheck() {
+    main().show(1);
+    scene().viewItemVisibleCheck(main("can_opener_mc"), "can_opener");
+    scene().viewSeesawCheck(main("seesaw_mc"));
+  }
+
+  void viewMainPlaceOpenCheck() {
+    main().show("open");
+    scene().viewSeesawCheck(main("seesaw_mc"));
+    scene().viewDeviceCheck(main("device_mc"));
+    scene().viewFruitVisibleCheck(main("fruit5_mc"));
+  }
+
+  // The device, which holds the pliers.
+
+  void moveDeviceSet() {
+    systemZoomPlaceMoveSet("device_btn");
+    viewDeviceCheck();
+    viewFrogCloseCheck();
+  }
+
+  void deviceMarkChangeBtnClick(View& mark) {
+    if (room().device_pass_lock) return;
+    kMarks.turn(mark, room().device_input_array);
+    if (room().device_input_array != room().device_pass_array) return;
+    room().device_pass_lock = true;
+    viewDeviceCheck();
+    soundPlaySet("se_unlock01");
+  }
+
+  void itemPliersCheck() {
+    room().itemGetSet("pliers01");
+    viewDeviceCheck();
+  }
+
+  void viewDeviceCheck() {
+    scene().viewDeviceCheck(zoom());
+    viewDeviceMarkBtnCheck();
+  }
+
+  void viewDeviceMarkBtnCheck() { kMarks.show(zoom(), room().device_input_array); }
+
+  // The frog, with cherries in its glass tummy.
+
+  void frogOpenCheck() {
+    if (!unlockedBy("key04")) return;
+    viewFrogOpenCheck();
+    soundPlaySet("se_open01");
+  }
+
+  void frogCloseCheck() {
+    viewFrogCloseCheck();
+    soundPlaySet("se_open01");
+  }
+
+  void fruit05GetCheck() {
+    room().fruitGetSet(5);
+    viewFrogOpenCheck();
+  }
+
+  void viewFrogCloseCheck() {
+    zoom("frog_mc").show(1);
+    scene().viewFruitVisibleCheck(zoom("frog_mc").child("fruit5_mc"));
+  }
+
+  void viewFrogOpenCheck() { viewOpenOnFruit(zoom("frog_mc"), 5); }
+};
+
+}  // namespace room08

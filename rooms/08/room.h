@@ -1,0 +1,25 @@
+#pragma once
+
+#include "play/dials.h"
+#include "play/room_body.h"
+
+namespace room08 {
+
+/// The toymaker's cabin. README.md has its story and its clues.
+class Room final : public play::RoomBody {
+ public:
+  Room() : RoomBody(8) {}
+
+  bool bird_pass_lock = false;
+  play::Code bird_pass_array;
+  bool device_pass_lock = false;
+  play::Code device_pass_array;
+  play::Code device_input_array{0, 0, 0, 0};
+
+ private:
+  void startGameSet() override;
+  void menuDataCheck() override;
+  int checkerHintNumberGet() const override;
+};
+
+}  // namespace room08
