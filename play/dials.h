@@ -1,14 +1,10 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
 
-#include "display/view.h"
+#include "play/code.h"
 
 namespace play {
-
-/// A lock's solution, or what the player has entered. Letters are their character codes.
-using Code = std::vector<int>;
 
 /// A row of buttons `<prefix>1_btn`, `<prefix>2_btn`... that each cycle through the same values.
 /// The entry that they show is kept by the room.

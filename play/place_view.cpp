@@ -19,6 +19,18 @@ void PlaceView::dispatch(const Cases& cases, View& tapped) {
   if (found != cases.end()) found->second(tapped);
 }
 
+std::function<void()> PlaceView::redraw(const char* view, Frame frame) {
+  return [this, view, frame] { child(view).show(frame); };
+}
+
+void PlaceView::addDoorCase(Cases& cases, std::string button, std::function<void()> redraw,
+                            std::string_view sound) {
+  cases.emplace(std::move(button), display::Handler(this, [this, redraw, sound] {
+                  redraw();
+                  if (!sound.empty()) soundPlaySet(sound);
+                }));
+}
+
 void PlaceView::moveMainPlaceSet() {
   show("main");
   main().on(Event::Tap, this, &PlaceView::mainPlaceClick);
@@ -72,16 +84,5 @@ void PlaceView::escapeSoundSet() {
 }
 
 void PlaceView::goEndingCheck() { scene().show("ending"); }
-
-void PlaceView::viewShut(View& view, bool unlocked) { view.show(unlocked ? "unlock" : Frame(1)); }
-
-void PlaceView::viewOpenOnFruit(View& view, int number, Frame emptied) const {
-  view.show(room().checkerGetFruit(number) ? emptied : "fruit");
-}
-
-void PlaceView::viewOpenOnItem(View& view, std::string_view item, Frame holding,
-                               Frame emptied) const {
-  view.show(room().checkerGetItem(item) ? emptied : holding);
-}
 
 }  // namespace play

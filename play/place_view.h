@@ -4,13 +4,14 @@
 #include <map>
 #include <string>
 
+#include "play/door_sounds.h"
 #include "play/scene_body.h"
 
 namespace play {
 
 /// One place of a room: its main view, and its close-ups if it has any. It is made anew at every
 /// zoom, and each of its views at every entry, so whatever stood open is shut again.
-class PlaceView : public RoomPart {
+class PlaceView : public Scenery {
  public:
   // The escape clip calls these.
   void escapeSoundSet();
@@ -41,6 +42,19 @@ class PlaceView : public RoomPart {
     zoom_cases_.emplace(std::move(button), display::Handler(static_cast<Place*>(this), handler));
   }
 
+  /// A door, drawer or lid that opens freely, with `<word>_open_btn` and `<word>_close_btn`. Each
+  /// of `open` and `shut` is a view rule of the place, or just the frame to show.
+  template <class Open, class Shut = int>
+  void onMainDoor(const std::string& word, DoorSounds sounds, Open open, Shut shut = 1) {
+    addDoorCase(main_cases_, word + "_open_btn", redraw("main_mc", open), sounds.opening);
+    addDoorCase(main_cases_, word + "_close_btn", redraw("main_mc", shut), sounds.shutting);
+  }
+  template <class Open, class Shut = int>
+  void onZoomDoor(const std::string& word, DoorSounds sounds, Open open, Shut shut = 1) {
+    addDoorCase(zoom_cases_, word + "_open_btn", redraw("zoom_mc", open), sounds.opening);
+    addDoorCase(zoom_cases_, word + "_close_btn", redraw("zoom_mc", shut), sounds.shutting);
+  }
+
   /// Brings the main view in line with the room's state, each time it is shown.
   virtual void viewMainPlaceCheck() {}
   /// The main view, then the overview.
@@ -62,14 +76,6 @@ class PlaceView : public RoomPart {
   /// The handler of the exit door, in the main view or in a close-up.
   void doorOpenCheck();
 
-  /// What a door, drawer or lid shows while shut: frame 1, or "unlock" once it is `unlocked`.
-  static void viewShut(View& view, bool unlocked);
-  /// What it shows while open: "fruit" until fruit `number` is picked, and then `emptied`.
-  void viewOpenOnFruit(View& view, int number, Frame emptied = "empty") const;
-  /// The same for an item, which lies on the frame `holding`.
-  void viewOpenOnItem(View& view, std::string_view item, Frame holding,
-                      Frame emptied = "empty") const;
-
   SceneBody& scene() const { return ancestor<SceneBody>(); }
 
   /// The close-up on show; empty on the main view.
@@ -83,6 +89,14 @@ class PlaceView : public RoomPart {
   void mainPlaceClick(View& tapped) { dispatch(main_cases_, tapped); }
   void zoomPlaceClick(View& tapped) { dispatch(zoom_cases_, tapped); }
   static void dispatch(const Cases& cases, View& tapped);
+
+  template <class Place>
+  std::function<void()> redraw(const char*, void (Place::*rule)()) {
+    return std::bind_front(rule, static_cast<Place*>(this));
+  }
+  std::function<void()> redraw(const char* view, Frame frame);
+  void addDoorCase(Cases& cases, std::string button, std::function<void()> redraw,
+                   std::string_view sound);
 
   Cases main_cases_, zoom_cases_;
 };

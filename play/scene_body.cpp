@@ -94,8 +94,4 @@ void SceneBody::viewFruitVisibleCheck(View& view) const {
   view.setVisible(!room().checkerGetFruit(view.number()));
 }
 
-void SceneBody::viewFruitHolder(View& view, bool opened, int number) const {
-  view.show(!opened ? Frame(1) : room().checkerGetFruit(number) ? "empty" : "fruit");
-}
-
 }  // namespace play

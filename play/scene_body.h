@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "play/room_part.h"
+#include "play/scenery.h"
 
 namespace play {
 
@@ -12,7 +12,7 @@ class PlaceView;
 
 /// The whole room: the overview, and the zoom into one of its places and back. A room's own scene
 /// adds the view rules that several of its views share.
-class SceneBody : public RoomPart {
+class SceneBody : public Scenery {
  public:
   /// Brings every thing in the overview in line with the room's state.
   virtual void viewRoomAllCheck() = 0;
@@ -35,9 +35,6 @@ class SceneBody : public RoomPart {
   View& main(std::string_view name) const { return main().child(name); }
   /// The place on show or in a zoom; none on the overview.
   PlaceView* shownPlace() const;
-
-  /// What holds fruit `number`: frame 1 until it is `opened`, then "fruit", then "empty".
-  void viewFruitHolder(View& view, bool opened, int number) const;
 
  private:
   enum class Zoom { None, In, Out };

@@ -2,12 +2,13 @@
 
 namespace play {
 
-Verdict judgeSequence(Code& entry, const Code& solution, display::View& lamp) {
-  if (entry == solution) return Verdict::Right;
-  const bool wrong = entry.size() >= solution.size();
-  if (wrong) entry.clear();
+bool judgeSequence(Code& entry, const Code& solution, display::View& lamp) {
+  if (entry.size() >= solution.size()) {
+    if (confirm(lamp, entry, solution)) return true;
+    entry.clear();
+  }
   lamp.show(static_cast<int>(entry.size()) + 1);
-  return wrong ? Verdict::Wrong : Verdict::Unfinished;
+  return false;
 }
 
 void recordSliding(Code& entry, int press, size_t length) {

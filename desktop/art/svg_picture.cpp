@@ -79,6 +79,7 @@ class Writer {
     std::string once;
     writeOnce(element, mounted, once);
     const std::string link = '#' + define(std::move(once));
+    out += "<g>";  // one element, so that a use of it has all the copies
     for (int i = 0; i < repeat[0]; ++i) {
       out += "<use";
       writeAttribute("href", link, out);
@@ -86,6 +87,7 @@ class Writer {
       writeAttribute("y", toText(i * repeat[2]), out);
       out += "/>";
     }
+    out += "</g>";
   }
 
   void writeOnce(const Element& element, bool mounted, std::string& out) {

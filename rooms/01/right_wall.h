@@ -10,25 +10,22 @@ namespace room01 {
 class RightWall final : public play::Place<Scene> {
  public:
   RightWall() {
-    onMainTap("ice_open_btn", &RightWall::iceRoomOpenCheck);
-    onMainTap("ice_close_btn", &RightWall::fridgeCloseCheck);
+    onMainDoor("ice", play::kSealed, &RightWall::viewIceRoomCheck);
     onMainTap("ice_btn", &RightWall::itemIceCheck);
-    onMainTap("cold_open_btn", &RightWall::coldRoomOpenCheck);
-    onMainTap("cold_close_btn", &RightWall::fridgeCloseCheck);
+    onMainDoor("cold", play::kSealed, &RightWall::viewColdRoomCheck);
     onMainTap("fruit4_btn", &RightWall::fruit04GetCheck);
     onMainTap("oven_btn", &RightWall::moveOvenSet);
     onMainTap("cabinet_btn", &RightWall::moveCabinetSet);
     onMainTap("memo_btn", &RightWall::moveMemoSet);
     onMainTap("clock_btn", &RightWall::moveClockSet);
-    onZoomTap("oven_open_btn", &RightWall::ovenOpenCheck);
-    onZoomTap("oven_close_btn", &RightWall::ovenCloseCheck);
+    onZoomDoor("oven", play::kHinged, &RightWall::viewOvenOpenCheck);
     onZoomTap("ice_set_btn", &RightWall::ovenIceSettingCheck);
     onZoomTap("oven_start_btn", &RightWall::ovenWarmStartCheck);
     onZoomTap("fruit5_btn", &RightWall::fruit05GetCheck);
     onZoomTap("c#_btn", &RightWall::cabinetColorBtnClick);
     onZoomTap("ok_btn", &RightWall::cabinetOkBtnClick);
-    onZoomTap("cabinet_open_btn", &RightWall::cabinetOpenCheck);
-    onZoomTap("cabinet_close_btn", &RightWall::cabinetCloseCheck);
+    onZoomDoor("cabinet", play::kHinged, &RightWall::viewCabinetOpenCheck,
+               &RightWall::viewCabinetCloseCheck);
     onZoomTap("glove_btn", &RightWall::itemGloveCheck);
   }
 
@@ -46,29 +43,14 @@ class RightWall final : public play::Place<Scene> {
 
   // The freezer and the fridge.
 
-  void iceRoomOpenCheck() {
-    viewIceRoomCheck();
-    soundPlaySet("se_fridge_open");
-  }
-
   void itemIceCheck() {
     room().itemGetSet("ice01");
     viewIceRoomCheck();
   }
 
-  void coldRoomOpenCheck() {
-    viewColdRoomCheck();
-    soundPlaySet("se_fridge_open");
-  }
-
   void fruit04GetCheck() {
     room().fruitGetSet(4);
     viewColdRoomCheck();
-  }
-
-  void fridgeCloseCheck() {
-    main().show(1);
-    soundPlaySet("se_fridge_close");
   }
 
   void viewIceRoomCheck() { viewOpenOnItem(main(), "ice01", "item", "ice"); }
@@ -79,16 +61,6 @@ class RightWall final : public play::Place<Scene> {
   void moveOvenSet() {
     systemZoomPlaceMoveSet("oven_btn");
     viewOvenCheck();
-  }
-
-  void ovenOpenCheck() {
-    viewOvenOpenCheck();
-    soundPlaySet("se_open01");
-  }
-
-  void ovenCloseCheck() {
-    zoom().show(1);
-    soundPlaySet("se_open01");
   }
 
   void ovenIceSettingCheck() {
@@ -113,9 +85,7 @@ class RightWall final : public play::Place<Scene> {
     viewOvenOpenCheck();
   }
 
-  void viewOvenCheck() {
-    zoom().show(room().oven_warm_flag == Room::Oven::Heating ? "warm" : play::Frame(1));
-  }
+  void viewOvenCheck() { viewWhile(zoom(), room().oven_warm_flag == Room::Oven::Heating, "warm"); }
 
   void viewOvenOpenCheck() {
     if (room().oven_warm_flag == Room::Oven::Done) return viewOpenOnFruit(zoom(), 5);
@@ -132,20 +102,10 @@ class RightWall final : public play::Place<Scene> {
   void cabinetColorBtnClick(View& dial) { kDials.turn(dial, room().color_input_array); }
 
   void cabinetOkBtnClick() {
-    if (room().color_input_array != room().color_pass_array) return soundPlaySet("se_button01");
+    if (!play::confirm(*this, room().color_input_array, room().color_pass_array)) return;
     room().color_pass_lock = true;
     viewCabinetCloseCheck();
     soundPlaySet("se_unlock01");
-  }
-
-  void cabinetOpenCheck() {
-    viewCabinetOpenCheck();
-    soundPlaySet("se_open01");
-  }
-
-  void cabinetCloseCheck() {
-    viewCabinetCloseCheck();
-    soundPlaySet("se_open01");
   }
 
   void itemGloveCheck() {

@@ -9,8 +9,7 @@ namespace room01 {
 class Sink final : public play::Place<Scene> {
  public:
   Sink() {
-    onMainTap("cupboard_open_btn", &Sink::cupboardOpenCheck);
-    onMainTap("cupboard_close_btn", &Sink::cupboardCloseCheck);
+    onMainDoor("cupboard", play::kHinged, "open");
     onMainTap("jar_btn", &Sink::moveJarSet);
     onZoomTap("lid_btn", &Sink::jarLidCheck);
     onZoomTap("fruit3_btn", &Sink::fruit03GetCheck);
@@ -18,16 +17,6 @@ class Sink final : public play::Place<Scene> {
 
  private:
   void viewMainPlaceCheck() override { scene().viewJarCheck(main("jar_mc")); }
-
-  void cupboardOpenCheck() {
-    main().show("open");
-    soundPlaySet("se_open01");
-  }
-
-  void cupboardCloseCheck() {
-    main().show(1);
-    soundPlaySet("se_open01");
-  }
 
   // The jar.
 

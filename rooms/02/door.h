@@ -15,8 +15,7 @@ class Door final : public play::Place<Scene> {
     onZoomTap("tea_btn", &Door::frogTeaCheck);
     onZoomTap("fruit3_btn", &Door::fruit03GetCheck);
     onZoomTap("box_input_btn", &Door::boxInputViewCheck);
-    onZoomTap("box_open_btn", &Door::boxOpenCheck);
-    onZoomTap("box_close_btn", &Door::boxCloseCheck);
+    onZoomDoor("box", play::kHinged, &Door::viewBoxOpenCheck, &Door::viewBoxCloseCheck);
     onZoomTap("screwdriver_btn", &Door::itemScrewdriverCheck);
   }
 
@@ -66,16 +65,6 @@ class Door final : public play::Place<Scene> {
   void inputColor4ClearCheck() override {
     viewBoxCloseCheck();
     soundPlaySet("se_unlock01");
-  }
-
-  void boxOpenCheck() {
-    viewBoxOpenCheck();
-    soundPlaySet("se_open01");
-  }
-
-  void boxCloseCheck() {
-    viewBoxCloseCheck();
-    soundPlaySet("se_open01");
   }
 
   void itemScrewdriverCheck() {

@@ -14,16 +14,16 @@ class LeftWall final : public play::Place<Scene> {
     onMainTap("device_btn", &LeftWall::moveDeviceSet);
     onZoomTap("screw_btn", &LeftWall::cabinetScrewCheck);
     onZoomTap("cabinet_lock_btn", &LeftWall::lockedCheck);
-    onZoomTap("cabinet_open_btn", &LeftWall::cabinetOpenCheck);
-    onZoomTap("cabinet_close_btn", &LeftWall::cabinetCloseCheck);
+    onZoomDoor("cabinet", play::kHinged, &LeftWall::viewCabinetOpenCheck,
+               &LeftWall::viewCabinetCloseCheck);
     onZoomTap("fruit1_btn", &LeftWall::fruit01GetCheck);
     onZoomTap("w#_btn", &LeftWall::deviceWordBtnClick);
-    onZoomTap("device_open_btn", &LeftWall::deviceOpenCheck);
-    onZoomTap("device_close_btn", &LeftWall::deviceCloseCheck);
+    onZoomDoor("device", play::kHinged, &LeftWall::viewDeviceOpenCheck,
+               &LeftWall::viewDeviceCloseCheck);
     onZoomTap("tea_btn", &LeftWall::itemTeaCheck);
     onZoomTap("books_btn", &LeftWall::moveBooksSet);
-    onZoomTap("book_open_btn", &LeftWall::bookOpenCheck);
-    onZoomTap("book_close_btn", &LeftWall::bookCloseCheck);
+    onZoomDoor("book", play::kSilent, &LeftWall::viewBooksOpenCheck,
+               &LeftWall::viewBooksCloseCheck);
     onZoomTap("fruit2_btn", &LeftWall::fruit02GetCheck);
   }
 
@@ -49,16 +49,6 @@ class LeftWall final : public play::Place<Scene> {
     soundPlaySet("se_object01");
   }
 
-  void cabinetOpenCheck() {
-    viewCabinetOpenCheck();
-    soundPlaySet("se_open01");
-  }
-
-  void cabinetCloseCheck() {
-    viewCabinetCloseCheck();
-    soundPlaySet("se_open01");
-  }
-
   void fruit01GetCheck() {
     room().fruitGetSet(1);
     viewCabinetOpenCheck();
@@ -77,23 +67,11 @@ class LeftWall final : public play::Place<Scene> {
 
   void deviceWordBtnClick(View& key) {
     device_input_array.push_back(device_word_array.at(key.number() - 1));
-    const play::Verdict verdict =
-        play::judgeSequence(device_input_array, room().device_pass_array, zoom("input_mc"));
-    if (verdict == play::Verdict::Wrong) soundPlaySet("se_button01");
-    if (verdict != play::Verdict::Right) return;
+    View& lamps = zoom("input_mc");
+    if (!play::judgeSequence(device_input_array, room().device_pass_array, lamps)) return;
     room().device_pass_lock = true;
     viewDeviceCloseCheck();
     soundPlaySet("se_unlock01");
-  }
-
-  void deviceOpenCheck() {
-    viewDeviceOpenCheck();
-    soundPlaySet("se_open01");
-  }
-
-  void deviceCloseCheck() {
-    viewDeviceCloseCheck();
-    soundPlaySet("se_open01");
   }
 
   void itemTeaCheck() {
@@ -115,9 +93,6 @@ class LeftWall final : public play::Place<Scene> {
     systemZoomPlaceMoveSet("books_btn");
     viewBooksCloseCheck();
   }
-
-  void bookOpenCheck() { viewBooksOpenCheck(); }
-  void bookCloseCheck() { viewBooksCloseCheck(); }
 
   void fruit02GetCheck() {
     room().fruitGetSet(2);

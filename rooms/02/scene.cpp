@@ -13,7 +13,7 @@ void Scene::viewRoomAllCheck() {
 }
 
 void Scene::viewCabinetCheck(View& view) const {
-  view.show(room().checkerUsedItem("screwdriver01") ? "unlock" : play::Frame(1));
+  viewShut(view, room().checkerUsedItem("screwdriver01"));
   viewFruitVisibleCheck(view.child("fruit1_mc"));
 }
 

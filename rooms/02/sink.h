@@ -12,8 +12,7 @@ class Sink final : public play::Place<Scene> {
     onMainTap("can_opener_btn", &Sink::itemCanOpenerCheck);
     onMainTap("fruit4_btn", &Sink::fruit04GetCheck);
     onMainTap("window_btn", &Sink::moveWindowSet);
-    onZoomTap("window_open_btn", &Sink::windowOpenCheck);
-    onZoomTap("window_close_btn", &Sink::windowCloseCheck);
+    onZoomDoor("window", play::kHinged, &Sink::viewWindowOpenCheck, &Sink::viewWindowCloseCheck);
     onZoomTap("fruit5_btn", &Sink::fruit05GetCheck);
   }
 
@@ -39,16 +38,6 @@ class Sink final : public play::Place<Scene> {
   void moveWindowSet() {
     systemZoomPlaceMoveSet("window_btn");
     viewWindowCloseCheck();
-  }
-
-  void windowOpenCheck() {
-    viewWindowOpenCheck();
-    soundPlaySet("se_open01");
-  }
-
-  void windowCloseCheck() {
-    viewWindowCloseCheck();
-    soundPlaySet("se_open01");
   }
 
   void fruit05GetCheck() {

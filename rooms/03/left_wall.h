@@ -16,8 +16,8 @@ class LeftWall final : public play::Place<Scene> {
     onMainTap("door_btn", &LeftWall::moveDoorSet);
     onZoomTap("paper_btn", &LeftWall::itemPaperCheck);
     onZoomTap("cabinet_lock_btn", &LeftWall::cabinetLockCheck);
-    onZoomTap("cabinet_open_btn", &LeftWall::cabinetOpenCheck);
-    onZoomTap("cabinet_close_btn", &LeftWall::cabinetCloseCheck);
+    onZoomDoor("cabinet", play::kHinged, &LeftWall::viewCabinetOpenCheck,
+               &LeftWall::viewCabinetCloseCheck);
     onZoomTap("fruit2_btn", &LeftWall::fruit02GetCheck);
     onZoomTap("shelf_input_btn", &LeftWall::shelfInputViewCheck);
     onZoomTap("left_lock_btn", &LeftWall::lockedCheck);
@@ -70,16 +70,6 @@ class LeftWall final : public play::Place<Scene> {
     if (!consumeOrRefuse("key01")) return;
     viewCabinetCloseCheck();
     soundPlaySet("se_unlock01");
-  }
-
-  void cabinetOpenCheck() {
-    viewCabinetOpenCheck();
-    soundPlaySet("se_open01");
-  }
-
-  void cabinetCloseCheck() {
-    viewCabinetCloseCheck();
-    soundPlaySet("se_open01");
   }
 
   void fruit02GetCheck() {

@@ -18,7 +18,7 @@ void Scene::viewCanOpenerCheck(View& view) const { viewItemVisibleCheck(view, "c
 void Scene::viewFrogCheck(View& view) const { viewFruitHolder(view, room().mark_pass_lock, 7); }
 
 void Scene::viewBowlCheck(View& view) const {
-  view.show(room().checkerUsedItem("paper01") ? "paper" : play::Frame(1));
+  viewWhile(view, room().checkerUsedItem("paper01"), "paper");
 }
 
 void Scene::viewCannedCheck(View& view) const {

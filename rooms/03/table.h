@@ -33,7 +33,7 @@ class Table final : public play::Place<Scene> {
   }
 
   void markOkBtnClick() {
-    if (room().mark_input_array != room().mark_pass_array) return soundPlaySet("se_button01");
+    if (!play::confirm(*this, room().mark_input_array, room().mark_pass_array)) return;
     room().mark_pass_lock = true;
     viewMainPlaceAllCheck();
     soundPlaySet("se_unlock01");

@@ -10,10 +10,8 @@ namespace room04 {
 class LeftWall final : public play::Place<Scene> {
  public:
   LeftWall() {
-    onMainTap("ice_open_btn", &LeftWall::iceRoomOpenCheck);
-    onMainTap("ice_close_btn", &LeftWall::fridgeCloseCheck);
-    onMainTap("cold_open_btn", &LeftWall::coldRoomOpenCheck);
-    onMainTap("cold_close_btn", &LeftWall::fridgeCloseCheck);
+    onMainDoor("ice", play::kSealed, "ice");
+    onMainDoor("cold", play::kSealed, &LeftWall::viewColdRoomCheck);
     onMainTap("butter_btn", &LeftWall::itemButterCheck);
     onMainTap("fruit1_btn", &LeftWall::fruit01GetCheck);
     onMainTap("device_btn", &LeftWall::moveDeviceSet);
@@ -31,16 +29,6 @@ class LeftWall final : public play::Place<Scene> {
 
   // The icebox: nothing but ice above, the butter and a strawberry below.
 
-  void iceRoomOpenCheck() {
-    main().show("ice");
-    soundPlaySet("se_fridge_open");
-  }
-
-  void coldRoomOpenCheck() {
-    viewColdRoomCheck();
-    soundPlaySet("se_fridge_open");
-  }
-
   void itemButterCheck() {
     room().itemGetSet("butter01");
     viewColdRoomCheck();
@@ -49,11 +37,6 @@ class LeftWall final : public play::Place<Scene> {
   void fruit01GetCheck() {
     room().fruitGetSet(1);
     viewColdRoomCheck();
-  }
-
-  void fridgeCloseCheck() {
-    main().show(1);
-    soundPlaySet("se_fridge_close");
   }
 
   void viewColdRoomCheck() {

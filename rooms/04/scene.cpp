@@ -22,7 +22,7 @@ void Scene::viewDeviceCheck(View& view) const {
 }
 
 void Scene::viewMeterCheck(View& view) const {
-  view.show(room().checkerUsedItem("butter01") ? "on" : play::Frame(1));
+  viewWhile(view, room().checkerUsedItem("butter01"), "on");
 }
 
 void Scene::viewCannedCheck(View& view) const {

@@ -13,13 +13,11 @@ class LeftWall final : public play::Place<Scene> {
     onMainTap("mesh_btn", &LeftWall::moveMeshSet);
     onMainTap("canned_btn", &LeftWall::moveCannedSet);
     onMainTap("box_btn", &LeftWall::moveBoxSet);
-    onZoomTap("mesh_open_btn", &LeftWall::meshOpenCheck);
-    onZoomTap("mesh_close_btn", &LeftWall::meshCloseCheck);
+    onZoomDoor("mesh", play::kSilent, &LeftWall::viewMeshOpenCheck, &LeftWall::viewMeshCloseCheck);
     onZoomTap("fruit2_btn", &LeftWall::fruit02GetCheck);
     onZoomTap("canned_open_btn", &LeftWall::cannedOpenCheck);
     onZoomTap("fruit3_btn", &LeftWall::fruit03GetCheck);
-    onZoomTap("box_open_btn", &LeftWall::boxOpenCheck);
-    onZoomTap("box_close_btn", &LeftWall::boxCloseCheck);
+    onZoomDoor("box", play::kSilent, &LeftWall::viewBoxOpenCheck);
     onZoomTap("fruit4_btn", &LeftWall::fruit04GetCheck);
   }
 
@@ -41,9 +39,6 @@ class LeftWall final : public play::Place<Scene> {
     systemZoomPlaceMoveSet("mesh_btn");
     viewMeshCloseCheck();
   }
-
-  void meshOpenCheck() { viewMeshOpenCheck(); }
-  void meshCloseCheck() { viewMeshCloseCheck(); }
 
   void fruit02GetCheck() {
     room().fruitGetSet(2);
@@ -81,8 +76,6 @@ class LeftWall final : public play::Place<Scene> {
   // The wicker box.
 
   void moveBoxSet() { systemZoomPlaceMoveSet("box_btn"); }
-  void boxOpenCheck() { viewBoxOpenCheck(); }
-  void boxCloseCheck() { zoom().show(1); }
 
   void fruit04GetCheck() {
     room().fruitGetSet(4);

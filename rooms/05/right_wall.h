@@ -57,7 +57,7 @@ class RightWall final : public play::Place<Scene> {
   void boxArwBtnClick(View& dial) { kDials.turn(dial, room().arw_input_array); }
 
   void boxOkBtnClick() {
-    if (room().arw_input_array != room().arw_pass_array) return soundPlaySet("se_button01");
+    if (!play::confirm(*this, room().arw_input_array, room().arw_pass_array)) return;
     room().arw_pass_lock = true;
     viewBoxAllCheck();
     soundPlaySet("se_unlock01");

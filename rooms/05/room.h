@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/dials.h"
+#include "play/code.h"
 #include "play/room_body.h"
 
 namespace room05 {

@@ -22,8 +22,7 @@ void Scene::viewFrogCheck(View& view) const {
 void Scene::viewCanOpenerCheck(View& view) const { viewItemVisibleCheck(view, "can_opener"); }
 
 void Scene::viewBoxCheck(View& view) const {
-  if (!room().arw_pass_lock) return view.show(1);
-  view.show(room().checkerGetItem("scissors02") ? "empty" : "scissors");
+  viewItemHolder(view, room().arw_pass_lock, "scissors02", "scissors");
 }
 
 void Scene::viewDrawerCheck(View& view) const {

@@ -12,14 +12,12 @@ class LeftWall final : public play::Place<Scene> {
   LeftWall() {
     onMainTap("parts_btn", &LeftWall::itemPartsCheck);
     onMainTap("fruit3_btn", &LeftWall::fruit03GetCheck);
-    onMainTap("cupboard_open_btn", &LeftWall::cupboardOpenCheck);
-    onMainTap("cupboard_close_btn", &LeftWall::cupboardCloseCheck);
+    onMainDoor("cupboard", play::kHinged, &LeftWall::viewCupboardOpenCheck);
     onMainTap("ball_btn", &LeftWall::itemBallCheck);
     onMainTap("cabinet_btn", &LeftWall::moveCabinetSet);
     onMainTap("cup_btn", &LeftWall::moveCupSet);
     onMainTap("frog_btn", &LeftWall::moveFrogSet);
-    onZoomTap("cabinet_open_btn", &LeftWall::cabinetOpenCheck);
-    onZoomTap("cabinet_close_btn", &LeftWall::cabinetCloseCheck);
+    onZoomDoor("cabinet", play::kHinged, &LeftWall::viewCabinetOpenCheck);
     onZoomTap("box_input_btn", &LeftWall::boxInputViewCheck);
     onZoomTap("fruit1_btn", &LeftWall::fruit01GetCheck);
     onZoomTap("cup1_up_btn", &LeftWall::cup01UpCheck);
@@ -48,37 +46,16 @@ class LeftWall final : public play::Place<Scene> {
 
   // The cupboard, which holds the marble.
 
-  void cupboardOpenCheck() {
-    viewCupboardOpenCheck();
-    soundPlaySet("se_open01");
-  }
-
-  void cupboardCloseCheck() {
-    viewCupboardCloseCheck();
-    soundPlaySet("se_open01");
-  }
-
   void itemBallCheck() {
     room().itemGetSet("ball01");
     viewCupboardOpenCheck();
   }
 
   void viewCupboardOpenCheck() { viewOpenOnItem(main(), "ball01", "ball"); }
-  void viewCupboardCloseCheck() { main().show(1); }
 
   // The cabinet, and the code box in it.
 
   void moveCabinetSet() { systemZoomPlaceMoveSet("cabinet_btn"); }
-
-  void cabinetOpenCheck() {
-    viewCabinetOpenCheck();
-    soundPlaySet("se_open01");
-  }
-
-  void cabinetCloseCheck() {
-    viewCabinetCloseCheck();
-    soundPlaySet("se_open01");
-  }
 
   void boxInputViewCheck() { zoom("input_mc").setVisible(true); }
 
@@ -98,8 +75,6 @@ class LeftWall final : public play::Place<Scene> {
     if (room().keta4_pass_lock) return viewOpenOnFruit(zoom(), 1);
     zoom().show("input");
   }
-
-  void viewCabinetCloseCheck() { zoom().show(1); }
 
   // The cups. Only the second hides anything.
 

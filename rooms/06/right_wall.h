@@ -11,14 +11,13 @@ class RightWall final : public play::Place<Scene> {
  public:
   RightWall() {
     onMainTap("fruit4_btn", &RightWall::fruit04GetCheck);
-    onMainTap("cupboard_open_btn", &RightWall::cupboardOpenCheck);
-    onMainTap("cupboard_close_btn", &RightWall::cupboardCloseCheck);
+    onMainDoor("cupboard", play::kHinged, "open");
     onMainTap("cabinet_btn", &RightWall::moveCabinetSet);
     onMainTap("device_btn", &RightWall::moveDeviceSet);
     onMainTap("pipe_btn", &RightWall::movePipeSet);
     onMainTap("door_btn", &RightWall::moveDoorSet);
-    onZoomTap("cabinet_open_btn", &RightWall::cabinetOpenCheck);
-    onZoomTap("cabinet_close_btn", &RightWall::cabinetCloseCheck);
+    onZoomDoor("cabinet", play::kHinged, &RightWall::viewCabinetOpenCheck,
+               &RightWall::viewCabinetCloseCheck);
     onZoomTap("can_opener_btn", &RightWall::itemCanOpenerCheck);
     onZoomTap("device_parts_btn", &RightWall::devicePartsCheck);
     onZoomTap("fruit5_btn", &RightWall::fruit05GetCheck);
@@ -42,31 +41,11 @@ class RightWall final : public play::Place<Scene> {
 
   // The cupboard, with nothing to take.
 
-  void cupboardOpenCheck() {
-    main().show("open");
-    soundPlaySet("se_open01");
-  }
-
-  void cupboardCloseCheck() {
-    main().show(1);
-    soundPlaySet("se_open01");
-  }
-
   // The cabinet, which holds the can opener.
 
   void moveCabinetSet() {
     systemZoomPlaceMoveSet("cabinet_btn");
     viewCabinetCloseCheck();
-  }
-
-  void cabinetOpenCheck() {
-    viewCabinetOpenCheck();
-    soundPlaySet("se_open01");
-  }
-
-  void cabinetCloseCheck() {
-    viewCabinetCloseCheck();
-    soundPlaySet("se_open01");
   }
 
   void itemCanOpenerCheck() {

@@ -10,8 +10,7 @@ class Door final : public play::Place<Scene> {
  public:
   Door() {
     onMainTap("door_btn", &Door::doorOpenCheck);
-    onMainTap("cold_open_btn", &Door::coldRoomOpenCheck);
-    onMainTap("cold_close_btn", &Door::coldRoomCloseCheck);
+    onMainDoor("cold", play::kSealed, &Door::viewColdRoomCheck);
     onMainTap("fruit5_btn", &Door::fruit05GetCheck);
     onMainTap("flamingo_btn", &Door::moveFlamingoSet);
     onZoomTap("battery_btn", &Door::flamingoBatteryCheck);
@@ -21,16 +20,6 @@ class Door final : public play::Place<Scene> {
   void viewMainPlaceCheck() override { scene().viewFlamingoCheck(main("flamingo_mc")); }
 
   // The fridge.
-
-  void coldRoomOpenCheck() {
-    viewColdRoomCheck();
-    soundPlaySet("se_fridge_open");
-  }
-
-  void coldRoomCloseCheck() {
-    main().show(1);
-    soundPlaySet("se_fridge_close");
-  }
 
   void fruit05GetCheck() {
     room().fruitGetSet(5);

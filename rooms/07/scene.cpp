@@ -20,12 +20,11 @@ void Scene::viewCaseCheck(View& view) const { viewFruitHolder(view, room().keta4
 void Scene::viewShelfBatteryCheck(View& view) const { viewItemVisibleCheck(view, "battery01"); }
 
 void Scene::viewFrogCheck(View& view) const {
-  if (!room().checkerGetFruit(3)) return view.show(1);
-  view.show(room().checkerGetItem("key03") ? "empty" : "key");
+  viewItemHolder(view, room().checkerGetFruit(3), "key03", "key");
 }
 
 void Scene::viewFlamingoCheck(View& view) const {
-  view.show(room().checkerUsedItem("battery01") ? "on" : play::Frame(1));
+  viewWhile(view, room().checkerUsedItem("battery01"), "on");
 }
 
 void Scene::viewCanOpenerCheck(View& view) const { viewItemVisibleCheck(view, "can_opener"); }

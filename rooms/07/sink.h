@@ -10,8 +10,7 @@ namespace room07 {
 class Sink final : public play::Place<Scene> {
  public:
   Sink() {
-    onMainTap("cupboard_open_btn", &Sink::cupboardOpenCheck);
-    onMainTap("cupboard_close_btn", &Sink::cupboardCloseCheck);
+    onMainDoor("cupboard", play::kHinged, "open");
     onMainTap("ceiling_btn", &Sink::moveCeilingSet);
     onMainTap("frog_btn", &Sink::moveFrogSet);
     onMainTap("cabinet_btn", &Sink::moveCabinetSet);
@@ -27,16 +26,6 @@ class Sink final : public play::Place<Scene> {
   void viewMainPlaceCheck() override {
     scene().viewFrogCheck(main("frog_mc"));
     scene().viewFruitVisibleCheck(main("fruit2_mc"));
-  }
-
-  void cupboardOpenCheck() {
-    main().show("open");
-    soundPlaySet("se_open01");
-  }
-
-  void cupboardCloseCheck() {
-    main().show(1);
-    soundPlaySet("se_open01");
   }
 
   // The rafters, which only the mop reaches.

@@ -18,21 +18,17 @@ class Center final : public play::Place<Scene> {
     onMainTap("cabinet_btn", &Center::moveCabinetSet);
     onMainTap("seesaw_btn", &Center::moveSeesawSet);
     onZoomTap("knob_btn", &Center::itemKnobCheck);
-    onZoomTap("cabinet_U_open_btn", &Center::cabinetUpperOpenCheck);
+    onZoomDoor("cabinet_U", play::kHinged, "U", &Center::viewCabinetCloseCheck);
     onZoomTap("cabinet_B_open_btn", &Center::cabinetBottomOpenCheck);
-    onZoomTap("cabinet_U_close_btn", &Center::cabinetCloseCheck);
     onZoomTap("cabinet_B_close_btn", &Center::cabinetCloseCheck);
     onZoomTap("fruit2_btn", &Center::fruit02GetCheck);
     onZoomTap("wire_btn", &Center::seesawWireCheck);
-    onZoomTap("bottle_open_btn", &Center::bottleOpenCheck);
-    onZoomTap("bottle_close_btn", &Center::bottleCloseCheck);
+    onZoomDoor("bottle", play::kSilent, "open", "cut");
     onZoomTap("fruit3_btn", &Center::fruit03GetCheck);
     onZoomTap("drawer_L_lock_btn", &Center::lockedCheck);
     onZoomTap("drawer_R_lock_btn", &Center::lockedCheck);
-    onZoomTap("drawer_L_open_btn", &Center::drawerLeftOpenCheck);
-    onZoomTap("drawer_R_open_btn", &Center::drawerRightOpenCheck);
-    onZoomTap("drawer_L_close_btn", &Center::drawerCloseCheck);
-    onZoomTap("drawer_R_close_btn", &Center::drawerCloseCheck);
+    onZoomDoor("drawer_L", play::kSilent, &Center::viewDrawerLeftCheck, "unlock");
+    onZoomDoor("drawer_R", play::kSilent, &Center::viewDrawerRightCheck, "unlock");
     onZoomTap("fruit4_btn", &Center::fruit04GetCheck);
     onZoomTap("key_btn", &Center::itemKeyCheck);
   }
@@ -63,10 +59,7 @@ class Center final : public play::Place<Scene> {
     if (!bird_input_flag) return;
     bird_input_flag = false;
     zoom("bird_mc").show(letterOf(lever) + std::string("_up"));
-    const auto verdict =
-        play::judgeSequence(bird_input_array, room().bird_pass_array, zoom("step_mc"));
-    if (verdict == play::Verdict::Wrong) soundPlaySet("se_button01");
-    if (verdict != play::Verdict::Right) return;
+    if (!play::judgeSequence(bird_input_array, room().bird_pass_array, zoom("step_mc"))) return;
     room().bird_pass_lock = true;
     viewBirdAllCheck();
     soundPlaySet("se_object01");
@@ -97,11 +90,6 @@ class Center final : public play::Place<Scene> {
   void moveCabinetSet() {
     systemZoomPlaceMoveSet("cabinet_btn");
     viewCabinetCloseCheck();
-  }
-
-  void cabinetUpperOpenCheck() {
-    zoom().show("U");
-    soundPlaySet("se_open01");
   }
 
   void cabinetBottomOpenCheck() {
@@ -142,17 +130,10 @@ class Center final : public play::Place<Scene> {
     soundPlaySet("se_object01");
   }
 
-  void bottleOpenCheck() { zoom().show("open"); }
-  void bottleCloseCheck() { zoom().show("cut"); }
-
   void fruit03GetCheck() {
     room().fruitGetSet(3);
     viewSeesawAllCheck();
   }
-
-  void drawerLeftOpenCheck() { viewDrawerLeftCheck(); }
-  void drawerRightOpenCheck() { viewDrawerRightCheck(); }
-  void drawerCloseCheck() { zoom().show("unlock"); }
 
   void fruit04GetCheck() {
     room().fruitGetSet(4);

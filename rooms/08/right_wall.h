@@ -10,8 +10,8 @@ namespace room08 {
 class RightWall final : public play::Place<Scene> {
  public:
   RightWall() {
-    onMainTap("door_open_btn", &RightWall::doorOpenCheck);
-    onMainTap("door_close_btn", &RightWall::doorCloseCheck);
+    onMainDoor("door", {"se_door01", "se_door01"}, &RightWall::viewMainPlaceOpenCheck,
+               &RightWall::viewMainPlaceCloseCheck);
     onMainTap("can_opener_btn", &RightWall::itemCanOpenerCheck);
     onMainTap("device_btn", &RightWall::moveDeviceSet);
     onZoomTap("m#_btn", &RightWall::deviceMarkChangeBtnClick);
@@ -32,17 +32,6 @@ class RightWall final : public play::Place<Scene> {
   void movePrevBtnClick() override {
     systemMainPlaceBackSet();
     viewMainPlaceOpenCheck();
-  }
-
-  /// The cupboard's door, not the room's exit.
-  void doorOpenCheck() {
-    viewMainPlaceOpenCheck();
-    soundPlaySet("se_door01");
-  }
-
-  void doorCloseCheck() {
-    viewMainPlaceCloseCheck();
-    soundPlaySet("se_door01");
   }
 
   void itemCanOpenerCheck() {

@@ -10,8 +10,7 @@ void Scene::viewRoomAllCheck() {
 }
 
 void Scene::viewBirdCheck(View& view) const {
-  if (!room().bird_pass_lock) return view.show(1);
-  view.show(room().checkerGetItem("knob01") ? "empty" : "knob");
+  viewItemHolder(view, room().bird_pass_lock, "knob01", "knob");
 }
 
 void Scene::viewSeesawCheck(View& view) const {
@@ -20,8 +19,7 @@ void Scene::viewSeesawCheck(View& view) const {
 }
 
 void Scene::viewDeviceCheck(View& view) const {
-  if (!room().device_pass_lock) return view.show(1);
-  view.show(room().checkerGetItem("pliers01") ? "empty" : "pliers");
+  viewItemHolder(view, room().device_pass_lock, "pliers01", "pliers");
 }
 
 void Scene::viewCannedCheck(View& view) const {

@@ -12,12 +12,10 @@ class LeftWall final : public play::Place<Scene> {
     onMainTap("frame_btn", &LeftWall::moveFrameSet);
     onMainTap("box_btn", &LeftWall::moveBoxSet);
     onMainTap("word_btn", &LeftWall::moveWordSet);
-    onZoomTap("frame_open_btn", &LeftWall::frameOpenCheck);
-    onZoomTap("frame_close_btn", &LeftWall::frameCloseCheck);
+    onZoomDoor("frame", play::kHinged, &LeftWall::viewFrameOpenCheck);
     onZoomTap("fruit1_btn", &LeftWall::fruit01GetCheck);
     onZoomTap("box_input_btn", &LeftWall::boxInputViewCheck);
-    onZoomTap("box_open_btn", &LeftWall::boxOpenCheck);
-    onZoomTap("box_close_btn", &LeftWall::boxCloseCheck);
+    onZoomDoor("box", play::kHinged, &LeftWall::viewBoxOpenCheck, &LeftWall::viewBoxCloseCheck);
     onZoomTap("fruit2_btn", &LeftWall::fruit02GetCheck);
     onZoomTap("screw_btn", &LeftWall::wordScrewCheck);
     onZoomTap("fruit3_btn", &LeftWall::fruit03GetCheck);
@@ -29,16 +27,6 @@ class LeftWall final : public play::Place<Scene> {
   // The picture, which hides a niche.
 
   void moveFrameSet() { systemZoomPlaceMoveSet("frame_btn"); }
-
-  void frameOpenCheck() {
-    viewFrameOpenCheck();
-    soundPlaySet("se_open01");
-  }
-
-  void frameCloseCheck() {
-    zoom().show(1);
-    soundPlaySet("se_open01");
-  }
 
   void fruit01GetCheck() {
     room().fruitGetSet(1);
@@ -59,16 +47,6 @@ class LeftWall final : public play::Place<Scene> {
   void inputKeta4ClearCheck() override {
     viewBoxCloseCheck();
     soundPlaySet("se_unlock01");
-  }
-
-  void boxOpenCheck() {
-    viewBoxOpenCheck();
-    soundPlaySet("se_open01");
-  }
-
-  void boxCloseCheck() {
-    viewBoxCloseCheck();
-    soundPlaySet("se_open01");
   }
 
   void fruit02GetCheck() {

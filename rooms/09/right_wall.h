@@ -20,13 +20,13 @@ class RightWall final : public play::Place<Scene> {
     onZoomTap("fruit4_btn", &RightWall::fruit04GetCheck);
     onZoomTap("frog_lock_btn", &RightWall::lockedCheck);
     onZoomTap("input_btn", &RightWall::moveInputSet);
-    onZoomTap("frog_open_btn", &RightWall::frogOpenCheck);
-    onZoomTap("frog_close_btn", &RightWall::frogCloseCheck);
+    onZoomDoor("frog", play::kHinged, &RightWall::viewFrogOpenCheck,
+               &RightWall::viewFrogCloseCheck);
     onZoomTap("can_opener_btn", &RightWall::itemCanOpenerCheck);
     onZoomTap("n#_btn", &RightWall::inputNumberBtnClick);
     onZoomTap("ok_btn", &RightWall::inputOkBtnClick);
-    onZoomTap("cold_open_btn", &RightWall::coldOpenCheck);
-    onZoomTap("cold_close_btn", &RightWall::coldCloseCheck);
+    onZoomDoor("cold", play::kSealed, &RightWall::viewColdOpenCheck,
+               &RightWall::viewColdCloseCheck);
     onZoomTap("drink_btn", &RightWall::itemDrinkCheck);
     onZoomTap("device_pin_btn", &RightWall::devicePinCheck);
     onZoomTap("screwdriver_btn", &RightWall::itemScrewdriverCheck);
@@ -85,16 +85,6 @@ class RightWall final : public play::Place<Scene> {
     viewFrogCloseCheck();
   }
 
-  void frogOpenCheck() {
-    viewFrogOpenCheck();
-    soundPlaySet("se_open01");
-  }
-
-  void frogCloseCheck() {
-    viewFrogCloseCheck();
-    soundPlaySet("se_open01");
-  }
-
   void itemCanOpenerCheck() {
     room().itemGetSet("can_opener");
     viewFrogOpenCheck();
@@ -138,16 +128,6 @@ class RightWall final : public play::Place<Scene> {
   void moveColdSet() {
     systemZoomPlaceMoveSet("cold_btn");
     viewColdCloseCheck();
-  }
-
-  void coldOpenCheck() {
-    viewColdOpenCheck();
-    soundPlaySet("se_fridge_open");
-  }
-
-  void coldCloseCheck() {
-    viewColdCloseCheck();
-    soundPlaySet("se_fridge_close");
   }
 
   void itemDrinkCheck() {

@@ -29,7 +29,7 @@ void Scene::viewCannedCheck(View& view) const {
 }
 
 void Scene::viewGlassCheck(View& view) const {
-  view.show(room().checkerUsedItem("drink01") ? "hint" : play::Frame(1));
+  viewWhile(view, room().checkerUsedItem("drink01"), "hint");
 }
 
 }  // namespace room09

@@ -7,22 +7,22 @@
 namespace room05 {
 
 /// The stick and the frog by the open screens; the casket in the alcove, under its clue.
-class Centre final : public play::Place<Scene> {
+class Center final : public play::Place<Scene> {
  public:
-  Centre() {
-    onMainTap("stick_btn", &Centre::itemStickCheck);
-    onMainTap("frog_btn", &Centre::moveFrogSet);
-    onMainTap("casket_btn", &Centre::moveCasketSet);
-    onMainTap("peach_btn", &Centre::movePeachSet);
-    onZoomTap("frog_lock_btn", &Centre::lockedCheck);
-    onZoomTap("string_btn", &Centre::frogStringCheck);
-    onZoomTap("fruit5_btn", &Centre::fruit05GetCheck);
-    onZoomTap("c#_btn", &Centre::casketColorBtnClick);
-    onZoomTap("ok_btn", &Centre::casketOkBtnClick);
-    onZoomTap("casket_lock_btn", &Centre::lockedCheck);
-    onZoomTap("casket_open_btn", &Centre::casketOpenCheck);
-    onZoomTap("casket_close_btn", &Centre::casketCloseCheck);
-    onZoomTap("key_btn", &Centre::itemKeyCheck);
+  Center() {
+    onMainTap("stick_btn", &Center::itemStickCheck);
+    onMainTap("frog_btn", &Center::moveFrogSet);
+    onMainTap("casket_btn", &Center::moveCasketSet);
+    onMainTap("peach_btn", &Center::movePeachSet);
+    onZoomTap("frog_lock_btn", &Center::lockedCheck);
+    onZoomTap("string_btn", &Center::frogStringCheck);
+    onZoomTap("fruit5_btn", &Center::fruit05GetCheck);
+    onZoomTap("c#_btn", &Center::casketColorBtnClick);
+    onZoomTap("ok_btn", &Center::casketOkBtnClick);
+    onZoomTap("casket_lock_btn", &Center::lockedCheck);
+    onZoomDoor("casket", play::kHinged, &Center::viewCasketOpenCheck,
+               &Center::viewCasketCloseCheck);
+    onZoomTap("key_btn", &Center::itemKeyCheck);
   }
 
  private:
@@ -76,20 +76,10 @@ class Centre final : public play::Place<Scene> {
   void casketColorBtnClick(View& dial) { kDials.turn(dial, room().color_input_array); }
 
   void casketOkBtnClick() {
-    if (room().color_input_array != room().color_pass_array) return soundPlaySet("se_button01");
+    if (!play::confirm(*this, room().color_input_array, room().color_pass_array)) return;
     room().color_pass_lock = true;
     viewCasketCloseCheck();
     soundPlaySet("se_unlock01");
-  }
-
-  void casketOpenCheck() {
-    viewCasketOpenCheck();
-    soundPlaySet("se_open01");
-  }
-
-  void casketCloseCheck() {
-    viewCasketCloseCheck();
-    soundPlaySet("se_open01");
   }
 
   void itemKeyCheck() {
