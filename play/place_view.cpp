@@ -31,6 +31,22 @@ void PlaceView::addDoorCase(Cases& cases, std::string button, std::function<void
                 }));
 }
 
+void PlaceView::addCanCases(Cases& cases, int number, std::function<void()> redraw) {
+  cases.emplace("canned_open_btn",
+                display::Handler(this, [this, redraw] { cannedOpenCheck(redraw); }));
+  cases.emplace(display::numbered("fruit", number, "_btn"),
+                display::Handler(this, [this, number, redraw] {
+                  room().fruitGetSet(number);
+                  redraw();
+                }));
+}
+
+void PlaceView::cannedOpenCheck(const std::function<void()>& redraw) {
+  if (!room().consume("can_opener")) return;
+  redraw();
+  soundPlaySet("se_canned_open");
+}
+
 void PlaceView::moveMainPlaceSet() {
   show("main");
   main().on(Event::Tap, this, &PlaceView::mainPlaceClick);

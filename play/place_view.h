@@ -55,6 +55,16 @@ class PlaceView : public Scenery {
     addDoorCase(zoom_cases_, word + "_close_btn", redraw("zoom_mc", shut), sounds.shutting);
   }
 
+  /// The room's can, which the can opener opens on fruit `number`. `rule` redraws what shows it.
+  template <class Place>
+  void onMainCan(int number, void (Place::*rule)()) {
+    addCanCases(main_cases_, number, redraw("main_mc", rule));
+  }
+  template <class Place>
+  void onZoomCan(int number, void (Place::*rule)()) {
+    addCanCases(zoom_cases_, number, redraw("zoom_mc", rule));
+  }
+
   /// Brings the main view in line with the room's state, each time it is shown.
   virtual void viewMainPlaceCheck() {}
   /// The main view, then the overview.
@@ -97,6 +107,8 @@ class PlaceView : public Scenery {
   std::function<void()> redraw(const char* view, Frame frame);
   void addDoorCase(Cases& cases, std::string button, std::function<void()> redraw,
                    std::string_view sound);
+  void addCanCases(Cases& cases, int number, std::function<void()> redraw);
+  void cannedOpenCheck(const std::function<void()>& redraw);
 
   Cases main_cases_, zoom_cases_;
 };

@@ -11,8 +11,7 @@ class Table final : public play::Place<Scene> {
   Table() {
     onMainTap("fruit6_btn", &Table::fruit06GetCheck);
     onMainTap("canned_btn", &Table::moveCannedSet);
-    onZoomTap("canned_open_btn", &Table::cannedOpenCheck);
-    onZoomTap("fruit7_btn", &Table::fruit07GetCheck);
+    onZoomCan(7, &Table::viewCannedAllCheck);
   }
 
  private:
@@ -37,17 +36,6 @@ class Table final : public play::Place<Scene> {
   void moveCannedSet() {
     systemZoomPlaceMoveSet("canned_btn");
     viewCannedCheck();
-  }
-
-  void cannedOpenCheck() {
-    if (!room().consume("can_opener")) return;
-    soundPlaySet("se_canned_open");
-    viewCannedAllCheck();
-  }
-
-  void fruit07GetCheck() {
-    room().fruitGetSet(7);
-    viewCannedAllCheck();
   }
 
   void viewCannedCheck() {

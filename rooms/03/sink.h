@@ -15,8 +15,7 @@ class Sink final : public play::Place<Scene> {
     onMainTap("canned_btn", &Sink::moveCannedSet);
     onZoomTap("key_btn", &Sink::itemKeyCheck);
     onZoomTap("bowl_paper_btn", &Sink::bowlPaperCheck);
-    onZoomTap("canned_open_btn", &Sink::cannedOpenCheck);
-    onZoomTap("fruit6_btn", &Sink::fruit06GetCheck);
+    onZoomCan(6, &Sink::viewCannedCheck);
   }
 
  private:
@@ -69,17 +68,6 @@ class Sink final : public play::Place<Scene> {
 
   void moveCannedSet() {
     systemZoomPlaceMoveSet("canned_btn");
-    viewCannedCheck();
-  }
-
-  void cannedOpenCheck() {
-    if (!room().consume("can_opener")) return;
-    viewCannedCheck();
-    soundPlaySet("se_canned_open");
-  }
-
-  void fruit06GetCheck() {
-    room().fruitGetSet(6);
     viewCannedCheck();
   }
 

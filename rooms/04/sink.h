@@ -15,8 +15,7 @@ class Sink final : public play::Place<Scene> {
     onMainTap("canned_btn", &Sink::moveCannedSet);
     onZoomTap("butter_set_btn", &Sink::meterButterSetCheck);
     onZoomTap("butter_get_btn", &Sink::meterButterGetCheck);
-    onZoomTap("canned_open_btn", &Sink::cannedOpenCheck);
-    onZoomTap("fruit5_btn", &Sink::fruit05GetCheck);
+    onZoomCan(5, &Sink::viewCannedCheck);
   }
 
  private:
@@ -67,17 +66,6 @@ class Sink final : public play::Place<Scene> {
 
   void moveCannedSet() {
     systemZoomPlaceMoveSet("canned_btn");
-    viewCannedCheck();
-  }
-
-  void cannedOpenCheck() {
-    if (!room().consume("can_opener")) return;
-    viewCannedCheck();
-    soundPlaySet("se_canned_open");
-  }
-
-  void fruit05GetCheck() {
-    room().fruitGetSet(5);
     viewCannedCheck();
   }
 

@@ -15,8 +15,7 @@ class LeftWall final : public play::Place<Scene> {
     onMainTap("box_btn", &LeftWall::moveBoxSet);
     onZoomDoor("mesh", play::kSilent, &LeftWall::viewMeshOpenCheck, &LeftWall::viewMeshCloseCheck);
     onZoomTap("fruit2_btn", &LeftWall::fruit02GetCheck);
-    onZoomTap("canned_open_btn", &LeftWall::cannedOpenCheck);
-    onZoomTap("fruit3_btn", &LeftWall::fruit03GetCheck);
+    onZoomCan(3, &LeftWall::viewCannedCheck);
     onZoomDoor("box", play::kSilent, &LeftWall::viewBoxOpenCheck);
     onZoomTap("fruit4_btn", &LeftWall::fruit04GetCheck);
   }
@@ -57,17 +56,6 @@ class LeftWall final : public play::Place<Scene> {
 
   void moveCannedSet() {
     systemZoomPlaceMoveSet("canned_btn");
-    viewCannedCheck();
-  }
-
-  void cannedOpenCheck() {
-    if (!room().consume("can_opener")) return;
-    viewCannedCheck();
-    soundPlaySet("se_canned_open");
-  }
-
-  void fruit03GetCheck() {
-    room().fruitGetSet(3);
     viewCannedCheck();
   }
 

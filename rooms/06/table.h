@@ -9,8 +9,7 @@ namespace room06 {
 class Table final : public play::Place<Scene> {
  public:
   Table() {
-    onMainTap("canned_open_btn", &Table::cannedOpenCheck);
-    onMainTap("fruit7_btn", &Table::fruit07GetCheck);
+    onMainCan(7, &Table::viewMainPlaceAllCheck);
     onMainTap("book_btn", &Table::moveBookSet);
   }
 
@@ -20,17 +19,6 @@ class Table final : public play::Place<Scene> {
     scene().viewMagnifyCheck(main("magnify_mc"));
     scene().viewDeviceCheck(main("device_mc"));
     scene().viewPipeCheck(main("pipe_mc"));
-  }
-
-  void cannedOpenCheck() {
-    if (!room().consume("can_opener")) return;
-    viewMainPlaceAllCheck();
-    soundPlaySet("se_canned_open");
-  }
-
-  void fruit07GetCheck() {
-    room().fruitGetSet(7);
-    viewMainPlaceAllCheck();
   }
 
   void moveBookSet() { systemZoomPlaceMoveSet("book_btn"); }

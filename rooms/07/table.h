@@ -11,8 +11,7 @@ class Table final : public play::Place<Scene> {
  public:
   Table() {
     onMainTap("can_opener_btn", &Table::itemCanOpenerCheck);
-    onMainTap("canned_open_btn", &Table::cannedOpenCheck);
-    onMainTap("fruit6_btn", &Table::fruit06GetCheck);
+    onMainCan(6, &Table::viewMainPlaceAllCheck);
     onMainTap("coconut_btn", &Table::moveCoconutSet);
     onZoomTap("turn_L_btn", &Table::coconutTurnCheck);
     onZoomTap("turn_R_btn", &Table::coconutTurnCheck);
@@ -44,17 +43,6 @@ class Table final : public play::Place<Scene> {
 
   void itemCanOpenerCheck() {
     room().itemGetSet("can_opener");
-    viewMainPlaceAllCheck();
-  }
-
-  void cannedOpenCheck() {
-    if (!room().consume("can_opener")) return;
-    viewMainPlaceAllCheck();
-    soundPlaySet("se_canned_open");
-  }
-
-  void fruit06GetCheck() {
-    room().fruitGetSet(6);
     viewMainPlaceAllCheck();
   }
 

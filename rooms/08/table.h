@@ -10,8 +10,7 @@ class Table final : public play::Place<Scene> {
  public:
   Table() {
     onMainTap("fruit6_btn", &Table::fruit06GetCheck);
-    onMainTap("canned_open_btn", &Table::cannedOpenCheck);
-    onMainTap("fruit7_btn", &Table::fruit07GetCheck);
+    onMainCan(7, &Table::viewMainPlaceAllCheck);
   }
 
  private:
@@ -22,17 +21,6 @@ class Table final : public play::Place<Scene> {
 
   void fruit06GetCheck() {
     room().fruitGetSet(6);
-    viewMainPlaceAllCheck();
-  }
-
-  void cannedOpenCheck() {
-    if (!room().consume("can_opener")) return;
-    viewMainPlaceAllCheck();
-    soundPlaySet("se_canned_open");
-  }
-
-  void fruit07GetCheck() {
-    room().fruitGetSet(7);
     viewMainPlaceAllCheck();
   }
 };

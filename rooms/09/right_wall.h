@@ -31,8 +31,7 @@ class RightWall final : public play::Place<Scene> {
     onZoomTap("device_pin_btn", &RightWall::devicePinCheck);
     onZoomTap("screwdriver_btn", &RightWall::itemScrewdriverCheck);
     onZoomTap("fruit5_btn", &RightWall::fruit05GetCheck);
-    onZoomTap("canned_open_btn", &RightWall::cannedOpenCheck);
-    onZoomTap("fruit6_btn", &RightWall::fruit06GetCheck);
+    onZoomCan(6, &RightWall::viewCannedCheck);
   }
 
  private:
@@ -180,17 +179,6 @@ class RightWall final : public play::Place<Scene> {
 
   void moveCannedSet() {
     systemZoomPlaceMoveSet("canned_btn");
-    viewCannedCheck();
-  }
-
-  void cannedOpenCheck() {
-    if (!room().consume("can_opener")) return;
-    viewCannedCheck();
-    soundPlaySet("se_canned_open");
-  }
-
-  void fruit06GetCheck() {
-    room().fruitGetSet(6);
     viewCannedCheck();
   }
 
