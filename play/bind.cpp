@@ -13,6 +13,7 @@ void bind(display::Classes& classes) {
   classes.bind<ItemBar>("メニュー本体_121");
   classes.bind<FruitCounter>("フルーツ本体_125");
   classes.bind<FruitGet>("FruitGet");
+  classes.bind<FruitGet>("KeyTurn");
   classes.bind<HintWindow>("ヒント本体_129");
   classes.bind<StartCard>("プレイ_開始前本体_453");
   classes.bind<CircularHitArea>("ボタン_480x490_丸共通_1201");

@@ -21,7 +21,7 @@ class FruitCounter final : public RoomPart {
   void fruitKeyBtnClick();
 };
 
-/// The sparkle where a fruit was picked.
+/// The sparkle where a fruit was picked, or any other effect that ends by itself.
 class FruitGet final : public RoomPart {
   void setUp() override;
 };

@@ -73,7 +73,10 @@ void PlaceView::systemMainPlaceBackSet() {
 
 bool PlaceView::unlockedBy(std::string_view key, std::string_view turn_sound) {
   if (room().checkerUsedItem(key)) return true;
-  if (consumeOrRefuse(key)) soundPlaySet(turn_sound);
+  if (consumeOrRefuse(key)) {
+    room().showEffect("KeyTurn");
+    soundPlaySet(turn_sound);
+  }
   return false;
 }
 

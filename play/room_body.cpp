@@ -71,10 +71,14 @@ bool RoomBody::checkerGetFruit(int number) const {
 }
 
 void RoomBody::fruitGetSet(int number) {
-  add(stage().library().symbol("art/play/fruit_counter.svg#FruitGet")).setPosition(pointer());
+  showEffect("FruitGet");
   fruit_array.at(number - 1) = 1;
   child<FruitCounter>("fruit_mc").fruitGetCheck();
   soundPlaySet("se_fruit_get");
+}
+
+void RoomBody::showEffect(const std::string& id) {
+  add(stage().library().symbol("art/play/effects.svg#" + id)).setPosition(pointer());
 }
 
 void RoomBody::bgmPlaySet() { ancestor<app::MainContent>().musicPlaySet(); }

@@ -54,6 +54,9 @@ class RoomBody : public display::View, public app::EndedRoom {
 
   bool checkerGetFruit(int number) const;
   void fruitGetSet(int number);
+
+  /// Plays one of art/play/effects.svg where the pointer is, over everything in the room.
+  void showEffect(const std::string& id);
   void fruitEffectRemoveSet(View& effect) { remove(effect); }
 
   // Hints.

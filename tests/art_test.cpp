@@ -97,7 +97,7 @@ TEST(ShippedArt, EveryReferenceLabelAndParameterResolves) {
   for (const char* address :
        {"application.svg", "icon.svg", "adverts.svg#consent", "adverts.svg#banner",
         "adverts.svg#rewarded", "adverts.svg#interstitial", "screens/endings.svg#final-ending",
-        "play/fruit_counter.svg#FruitGet"}) {
+        "play/effects.svg#FruitGet", "play/effects.svg#KeyTurn"}) {
     EXPECT_NO_THROW(visit(*library.symbol(std::string("art/") + address))) << address;
   }
 }
