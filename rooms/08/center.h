@@ -18,7 +18,8 @@ class Center final : public play::Place<Scene> {
     onMainTap("cabinet_btn", &Center::moveCabinetSet);
     onMainTap("seesaw_btn", &Center::moveSeesawSet);
     onZoomTap("knob_btn", &Center::itemKnobCheck);
-    onZoomDoor("cabinet_U", play::kHinged, "U", &Center::viewCabinetCloseCheck);
+    onZoomDoor("cabinet_U", play::kHinged, &Center::viewCabinetUpperCheck,
+               &Center::viewCabinetCloseCheck);
     onZoomTap("cabinet_B_open_btn", &Center::cabinetBottomOpenCheck);
     onZoomTap("cabinet_B_close_btn", &Center::cabinetCloseCheck);
     onZoomTap("fruit2_btn", &Center::fruit02GetCheck);
@@ -93,7 +94,7 @@ class Center final : public play::Place<Scene> {
   }
 
   void cabinetBottomOpenCheck() {
-    if (!unlockedBy("knob01", "se_object01")) return viewCabinetCloseCheck();
+    if (!unlockedBy("knob01", "se_object01")) return viewCabinetKnobCheck(zoom("knob_mc"));
     viewCabinetOpenCheck();
     soundPlaySet("se_open01");
   }
@@ -112,6 +113,11 @@ class Center final : public play::Place<Scene> {
 
   void viewCabinetCloseCheck() {
     zoom().show(1);
+    viewCabinetKnobCheck(zoom("knob_mc"));
+  }
+
+  void viewCabinetUpperCheck() {
+    zoom().show("U");
     viewCabinetKnobCheck(zoom("knob_mc"));
   }
 
