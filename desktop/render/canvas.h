@@ -18,6 +18,9 @@ Surface makeSurface(display::Size size);
 /// A surface over the pixels of `bitmap`, which must outlive it.
 Surface surfaceOver(const display::Bitmap& bitmap);
 display::Size sizeOf(cairo_surface_t* surface);
+/// The bounds of the pixels that are not transparent.
+display::Rect inkOf(cairo_surface_t* surface);
+Surface cutOut(cairo_surface_t* surface, const display::Rect& part);
 void writePng(cairo_surface_t* surface, const std::filesystem::path& file);
 
 void transform(cairo_t* canvas, const display::Matrix& matrix);

@@ -1,5 +1,7 @@
 #include "desktop/render/painters.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 namespace desktop {
@@ -32,6 +34,10 @@ void Painters::work(const std::stop_token& stop) {
     queue_.pop_front();
     lock.unlock();
     if (raster) raster->finish();
+    lock.lock();
+    if (!queue_.empty()) continue;
+    lock.unlock();
+    malloc_trim(0);  // drawing leaves megabytes of holes in the heap
   }
 }
 

@@ -1,6 +1,7 @@
 #include "desktop/render/raster.h"
 
 #include <librsvg/rsvg.h>
+#include <pango/pangocairo.h>
 
 #include <stdexcept>
 
@@ -49,6 +50,8 @@ void Raster::finish() {
     } catch (const std::runtime_error& error) {
       error_ = error.what();
     }
+    // Pango would keep each thread's fonts at every size that they were ever drawn in.
+    pango_cairo_font_map_set_default(nullptr);
     std::string().swap(markup_);
     finished_ = true;
   });
@@ -83,8 +86,10 @@ void Raster::draw() {
   GError* error = nullptr;
   const Handle handle = parse(markup_, Matrix::translation(-area.x, -area.y) * matrix_);
   check(rsvg_handle_render_document(handle.get(), canvas.get(), &viewport, &error), error);
-  surface_ = std::move(surface);
-  area_ = area;
+
+  const Rect ink = inkOf(surface.get());
+  area_ = {area.x + ink.x, area.y + ink.y, ink.width, ink.height};
+  surface_ = pixelsIn(ink) < pixelsIn(area) ? cutOut(surface.get(), ink) : std::move(surface);
 }
 
 }  // namespace desktop

@@ -117,6 +117,7 @@ Rect Renderer::difference(const std::vector<Layer>& before, const std::vector<La
 }
 
 bool Renderer::prepareAhead(const display::View& root) {
+  constexpr int kMostUnfinished = 12;
   using Clock = std::chrono::steady_clock;
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(8);
   if (std::exchange(ahead_stale_, false)) {
@@ -127,13 +128,19 @@ bool Renderer::prepareAhead(const display::View& root) {
   if (ahead_.empty()) return false;
 
   size_t bytes = 0;
-  for (const auto& raster : prepared_) bytes += raster->bytes();
+  int unfinished = 0;  // their sizes are not known yet, so only a few at a time
+  for (const auto& raster : prepared_) {
+    bytes += raster->bytes();
+    unfinished += raster->finished() ? 0 : 1;
+  }
+  cache_.trim();
   while (prepared_.size() < ahead_.size() && bytes < cache_.budget()) {
-    if (Clock::now() > deadline) return true;
+    if (Clock::now() > deadline || unfinished >= kMostUnfinished) return true;
     const Sprite& sprite = ahead_[prepared_.size()];
     prepared_.push_back(
         cache_.get(*svgOf(sprite), inPixels(sprite.rest), RasterCache::Urgency::Ahead));
     bytes += prepared_.back()->bytes();
+    unfinished += prepared_.back()->finished() ? 0 : 1;
   }
   ahead_.clear();
   cache_.trim();

@@ -41,9 +41,9 @@ def write_effect(name, samples, channels, *effects):
     quiet = 0.2 / max(map(abs, samples))
     samples = sox([x * quiet for x in samples], channels, "-t", "f32", "-", "pad", "0", "0.5",
                   "highpass", "55", "lowpass", "7500", *effects)
-    floor = max(map(abs, samples)) / 400
+    floor = max(map(abs, samples)) / 150
     end = max(i for i, x in enumerate(samples) if abs(x) > floor) // channels
-    samples = sox(samples, channels, "-t", "f32", "-", "fade", "h", "0.002", f"{end}s", "0.04", "pad", "0.01", "0.01")
+    samples = sox(samples, channels, "-t", "f32", "-", "fade", "h", "0.002", f"{end}s", str(min(0.3, end / RATE / 6)), "pad", "0.01", "0.01")
     write(name, samples, channels, EFFECT_LOUDNESS)
 
 
