@@ -7,6 +7,9 @@
 namespace desktop {
 
 Painters::Painters() {
+  // Left to itself the allocator moves ever larger blocks into the threads' heaps, where freed
+  // rasters stay resident. With a fixed threshold each goes straight back to the system.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1U, 3U);
   for (unsigned i = 0; i < count; ++i) {
     threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });

@@ -7,7 +7,7 @@ namespace desktop {
 namespace {
 
 /// Enough for the screen on show and all that one tap can bring.
-constexpr double kScreensKept = 8;
+constexpr double kScreensKept = 6;
 
 std::array<std::int64_t, 10> quantised(const display::Space& space) {
   const auto q = [](double number) -> std::int64_t { return std::llround(number * 4096); };
