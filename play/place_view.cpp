@@ -51,6 +51,11 @@ void PlaceView::moveMainPlaceSet() {
   show("main");
   main().on(Event::Tap, this, &PlaceView::mainPlaceClick);
   viewMainPlaceCheck();
+  viewDoorKey(main());
+}
+
+void PlaceView::viewDoorKey(const View& clip) const {
+  if (View* key = clip.find("door_key_mc")) key->setVisible(room().checkerUsedItem("fruit_key"));
 }
 
 void PlaceView::viewMainPlaceAllCheck() {
@@ -63,6 +68,7 @@ void PlaceView::systemZoomPlaceMoveSet(std::string_view button) {
   show(zoom_place_code);
   zoom().on(Event::Tap, this, &PlaceView::zoomPlaceClick);
   onTap("prev_btn", this, &PlaceView::movePrevBtnClick);
+  viewDoorKey(zoom());
 }
 
 void PlaceView::systemMainPlaceBackSet() {
@@ -88,9 +94,11 @@ bool PlaceView::consumeOrRefuse(std::string_view item) {
 
 void PlaceView::doorOpenCheck() {
   // An escape begun now would be zoomed away with the place, before it reached the ending.
-  if (scene().zoomingOut() || !unlockedBy("fruit_key")) return;
+  if (scene().zoomingOut()) return;
   const bool in_close_up = !zoom_place_code.empty();
   View& clip = in_close_up ? zoom() : main();
+  if (!unlockedBy("fruit_key")) return viewDoorKey(clip);
+
   child(in_close_up ? "prev_btn" : "back_btn").setVisible(false);
   clip.playFrom("escape");
   clip.off(Event::Tap, this, in_close_up ? &PlaceView::zoomPlaceClick : &PlaceView::mainPlaceClick);

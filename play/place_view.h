@@ -96,6 +96,8 @@ class PlaceView : public Scenery {
 
   void setUp() final { moveMainPlaceSet(); }
   void moveMainPlaceSet();
+  /// Shows the turned key in the exit door's lock, if `clip` has the door.
+  void viewDoorKey(const View& clip) const;
   void mainPlaceClick(View& tapped) { dispatch(main_cases_, tapped); }
   void zoomPlaceClick(View& tapped) { dispatch(zoom_cases_, tapped); }
   static void dispatch(const Cases& cases, View& tapped);
