@@ -32,7 +32,8 @@ int RoomBody::itemState(std::string_view name) const {
 }
 
 void RoomBody::setItemState(std::string_view name, int state) {
-  if (itemState(name) != state) item_array.find(name)->second = state;
+  itemState(name);  // an unknown name is a mismatch, not a new item
+  item_array[std::string(name)] = state;
 }
 
 bool RoomBody::itemUseCheck(std::string_view name) const {

@@ -11,7 +11,7 @@ class RightWall final : public play::Place<Scene> {
  public:
   RightWall() {
     onMainTap("fruit4_btn", &RightWall::fruit04GetCheck);
-    onMainDoor("cupboard", play::kHinged, "open");
+    onMainDoor("cupboard", play::kHinged, "open");  // nothing to take
     onMainTap("cabinet_btn", &RightWall::moveCabinetSet);
     onMainTap("device_btn", &RightWall::moveDeviceSet);
     onMainTap("pipe_btn", &RightWall::movePipeSet);
@@ -38,8 +38,6 @@ class RightWall final : public play::Place<Scene> {
     room().fruitGetSet(4);
     viewMainPlaceAllCheck();
   }
-
-  // The cupboard, with nothing to take.
 
   // The cabinet, which holds the can opener.
 
