@@ -39,7 +39,6 @@ RandomPlayer::RandomPlayer(int room, unsigned seed, std::ostream& script)
     : random_(seed),
       script_(script),
       walkthrough_(walkthroughOf(room)),
-      taken_back_(takenBackIn(room)),
       house_adverts_(below(2) == 0),
       game_({.cleared = room - 1, .house_adverts = house_adverts_}) {
   script_ << "# drive --cleared " << room - 1 << " --ads " << (house_adverts_ ? "house" : "none")
@@ -147,10 +146,18 @@ void RandomPlayer::checkPickUps() {
   const auto gained = std::ranges::count_if(held_.items, [&](const auto& item) {
     const int was = before.items.at(item.first);
     return item.second == play::kHeld &&
-           (was == play::kNotFound || (was >= play::kUsed && taken_back_.contains(item.first)));
+           (was == play::kNotFound || (was >= play::kUsed && takenBack().contains(item.first)));
   });
   if (std::count(fresh, effects.end(), "se_item_get") > gained)
     throw Failure("an item was picked up twice");
+}
+
+const std::set<std::string>& RandomPlayer::takenBack() {
+  // Play may wander through the room list into another room, which has its own take-backs.
+  const int room = game_.room()->room_number;
+  auto known = taken_back_.find(room);
+  if (known == taken_back_.end()) known = taken_back_.emplace(room, takenBackIn(room)).first;
+  return known->second;
 }
 
 void RandomPlayer::checkSlots() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <ostream>
 #include <random>
 #include <set>
@@ -32,13 +33,14 @@ class RandomPlayer {
 
   Holdings holdings();
   void checkPickUps();
+  const std::set<std::string>& takenBack();
   void checkSlots();
   void checkWayOn();
 
   std::mt19937 random_;
   std::ostream& script_;
   std::vector<std::string> walkthrough_;
-  std::set<std::string> taken_back_;  // the items that the room means to give twice
+  std::map<int, std::set<std::string>> taken_back_;  // by room: the items it means to give twice
   bool house_adverts_;
   HeadlessGame game_;
   Driver driver_{game_};
