@@ -26,6 +26,15 @@ TEST_F(Screens, FollowOneAnotherFrameByFrameFromLaunchToPlay) {
           tick 21 => screen=play music=off)");
 }
 
+TEST_F(Screens, OpeningCurtainsTakeTapsOnlyWhereTheyStillHang) {
+  launchToTitle();
+  play("tap play_btn; tick 31 => screen=in_play card_mc=1");
+  EXPECT_FALSE(driver->player().canReach("start_btn"));
+  play("tick 8 => screen=in_play");
+  EXPECT_FALSE(driver->player().canReach("options_mc.open_btn"));
+  play("tap start_btn => screen=in_play music=on card_mc=empty");
+}
+
 TEST_F(Screens, AreLaidOutByTheScreensRatioAndLeaveNoPixelUnpainted) {
   struct Case {
     display::Size screen;

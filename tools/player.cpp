@@ -81,6 +81,8 @@ void Player::start() {
     until(button);
     tap(button);
   }
+  // Start is uncovered before the curtains have drawn back from the rest of the room.
+  for (int frame = 0; frame < kLongestWait && game_.content()->label() != "play"; ++frame) tick(1);
 }
 
 void Player::go(const std::string& place) {
