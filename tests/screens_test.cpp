@@ -26,8 +26,11 @@ TEST_F(Screens, FollowOneAnotherFrameByFrameFromLaunchToPlay) {
           tick 21 => screen=play music=off)");
 }
 
-TEST_F(Screens, OpeningCurtainsTakeTapsOnlyWhereTheyStillHang) {
-  launchToTitle();
+TEST_F(Screens, OnlyARoomsOpeningCurtainsPassATapOnWhatTheyHaveUncovered) {
+  launch();
+  play("tick 80 => screen=in_title");
+  EXPECT_FALSE(driver->player().canReach("title_mc.play_btn"));
+  untilTitle();
   play("tap play_btn; tick 31 => screen=in_play card_mc=1");
   EXPECT_FALSE(driver->player().canReach("start_btn"));
   play("tick 8 => screen=in_play");

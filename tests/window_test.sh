@@ -50,7 +50,6 @@ END
 "$build/drive" --screen 540x960 >/dev/null <<END
 until howto_btn
 tap howto_btn
-tick 30
 shot $work/large.png
 END
 
