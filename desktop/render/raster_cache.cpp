@@ -6,8 +6,9 @@
 namespace desktop {
 namespace {
 
-/// Enough for the screen on show and all that one tap can bring.
-constexpr double kScreensKept = 6;
+/// Enough for the screen on show and all that one tap can bring. The fullest room view holds about
+/// three and a half screens of layered pixels, and its close-ups about four more.
+constexpr double kScreensKept = 7;
 
 std::array<std::int64_t, 10> quantised(const display::Space& space) {
   const auto q = [](double number) -> std::int64_t { return std::llround(number * 4096); };
