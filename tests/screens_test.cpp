@@ -30,8 +30,8 @@ TEST_F(Screens, OnlyARoomsOpeningCurtainsPassATapOnWhatTheyHaveUncovered) {
   launch();
   play("tick 80 => screen=in_title");
   EXPECT_FALSE(driver->player().canReach("title_mc.play_btn"));
-  untilTitle();
-  play("tap play_btn; tick 31 => screen=in_play card_mc=1");
+  play(R"(until title_mc.play_btn => screen=title
+          tap play_btn; tick 31 => screen=in_play card_mc=1)");
   EXPECT_FALSE(driver->player().canReach("start_btn"));
   play("tick 8 => screen=in_play");
   EXPECT_FALSE(driver->player().canReach("options_mc.open_btn"));

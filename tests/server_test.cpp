@@ -24,7 +24,7 @@ struct WithServer : GameFixture {
 
   void finishStartup() {
     waitFor([&] { return view("startup_mc").playing(); });
-    untilTitle();
+    play("until title_mc.play_btn");
   }
 
   void launchWith(const std::string& settings) {

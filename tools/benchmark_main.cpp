@@ -122,7 +122,7 @@ class TapTimer {
     run(driver_, "tap title_mc.play_btn");
     run(driver_, "until start_btn");
     perform("tap start_btn");
-    while (game_.content()->label() != "play") run(driver_, "tick 1");
+    driver_.player().untilScreen("play");
   }
 
   /// Every place and everything that its main view offers, each for the first time.

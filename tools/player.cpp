@@ -82,7 +82,15 @@ void Player::start() {
     tap(button);
   }
   // Start is uncovered before the curtains have drawn back from the rest of the room.
-  for (int frame = 0; frame < kLongestWait && game_.content()->label() != "play"; ++frame) tick(1);
+  untilScreen("play");
+}
+
+void Player::untilScreen(const std::string& label) {
+  for (int frame = 0; frame < kLongestWait; ++frame) {
+    if (game_.content()->label() == label) return;
+    tick(1);
+  }
+  throw Failure("the screen never became " + label);
 }
 
 void Player::go(const std::string& place) {

@@ -33,6 +33,8 @@ class Player {
 
   /// Lets frames pass until a finger can reach `path`, getting past any advert or consent form.
   void until(const std::string& path);
+  /// Lets frames pass until the main content shows the screen of that label.
+  void untilScreen(const std::string& label);
   /// From the launch or the title into the room on offer, past its start card.
   void start();
   /// Zooms into a place.

@@ -21,13 +21,7 @@ class GameFixture : public testing::Test {
 
   void launchToTitle() {
     launch();
-    untilTitle();
-  }
-
-  /// Lets the curtains open wide on the title.
-  void untilTitle() {
     play("until title_mc.play_btn");
-    for (int frame = 0; frame < 60 && content().label() != "title"; ++frame) play("tick 1");
   }
 
   /// Runs lines of commands. The first that fails ends the test.
