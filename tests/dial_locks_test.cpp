@@ -166,11 +166,8 @@ class BoardPanel final : public play::PlaceView {
   void viewMainPlaceCheck() override {
     const Room& room = ancestor<Room>();
     const auto& [first, second] = kBoard.answers;
-    main()
-        .child("stage_mc")
-        .show(kBoard.holds(room, first)    ? 2
-              : kBoard.holds(room, second) ? 3
-                                           : 1);
+    const int frame = kBoard.holds(room, first) ? 2 : kBoard.holds(room, second) ? 3 : 1;
+    main().child("stage_mc").show(frame);
     kBoard.show(main());
     kBoard.show(main().child("board_mc"));
   }
