@@ -1,0 +1,48 @@
+#pragma once
+
+#include "play/place_view.h"
+#include "rooms/12/scene.h"
+
+namespace room12 {
+
+/// The grabber on its hook, the framed order and the chair with the can opener on its seat.
+class LeftWall final : public play::Place<Scene> {
+ public:
+  LeftWall() {
+    onMainTap("magic_hand_btn", &LeftWall::itemMagicHandCheck);
+    onMainTap("frame_btn", &LeftWall::moveFrameSet);
+    onMainTap("chair_btn", &LeftWall::moveChairSet);
+    onZoomTap("can_opener_btn", &LeftWall::itemCanOpenerCheck);
+  }
+
+ private:
+  void viewMainPlaceCheck() override {
+    scene().viewMagicHandCheck(main("magic_hand_mc"));
+    // The chair's seat is in sight here too, and shows the can opener only until it is taken.
+    scene().viewCanOpenerCheck(main("can_opener_mc"));
+  }
+
+  void itemMagicHandCheck() {
+    room().itemGetSet("magic_hand");
+    viewMainPlaceAllCheck();
+  }
+
+  void moveFrameSet() { systemZoomPlaceMoveSet("frame_btn"); }
+
+  // The chair.
+
+  void moveChairSet() {
+    systemZoomPlaceMoveSet("chair_btn");
+    viewChairCheck();
+  }
+
+  void itemCanOpenerCheck() {
+    room().itemGetSet("can_opener");
+    viewChairCheck();
+    scene().viewRoomAllCheck();
+  }
+
+  void viewChairCheck() { scene().viewCanOpenerCheck(zoom("can_opener_mc")); }
+};
+
+}  // namespace room12
