@@ -1,19 +1,34 @@
 #include "play/sequence.h"
 
-namespace play {
+#include <algorithm>
+#include <numeric>
 
-bool judgeSequence(Code& entry, const Code& solution, display::View& lamp) {
-  if (entry.size() >= solution.size()) {
-    if (confirm(lamp, entry, solution)) return true;
-    entry.clear();
-  }
-  lamp.show(static_cast<int>(entry.size()) + 1);
-  return false;
+#include "play/room_body.h"
+
+namespace play {
+namespace {
+
+template <class Entry>
+bool sameCounts(Entry entry, Entry solution) {
+  std::ranges::sort(entry);
+  std::ranges::sort(solution);
+  return entry == solution;
 }
 
-void recordSliding(Code& entry, int press, size_t length) {
-  entry.push_back(press);
-  if (entry.size() > length) entry.erase(entry.begin());
+}  // namespace
+
+bool inOrder(const Code& entry, const Code& solution) { return entry == solution; }
+bool inOrder(const Words& entry, const Words& solution) { return entry == solution; }
+
+bool sorted(const Code& entry, const Code& solution) { return sameCounts(entry, solution); }
+bool sorted(const Words& entry, const Words& solution) { return sameCounts(entry, solution); }
+
+bool summed(const Code& entry, const Code& solution) {
+  return std::reduce(entry.begin(), entry.end()) == std::reduce(solution.begin(), solution.end());
+}
+
+void refuseEntry(const display::View& holder) {
+  holder.ancestor<RoomBody>().soundPlaySet("se_button01");
 }
 
 }  // namespace play

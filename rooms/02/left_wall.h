@@ -28,6 +28,8 @@ class LeftWall final : public play::Place<Scene> {
   }
 
  private:
+  static constexpr play::SequenceLock kWord{.lamp = "input_mc"};
+
   void viewMainPlaceCheck() override { scene().viewCabinetCheck(main("cabinet_mc")); }
 
   void movePrevBtnClick() override {
@@ -66,9 +68,8 @@ class LeftWall final : public play::Place<Scene> {
   }
 
   void deviceWordBtnClick(View& key) {
-    device_input_array.push_back(device_word_array.at(key.number() - 1));
-    View& lamps = zoom("input_mc");
-    if (!play::judgeSequence(device_input_array, room().device_pass_array, lamps)) return;
+    const int letter = device_word_array.at(key.number() - 1);
+    if (!kWord.press(zoom(), device_input_array, letter, room().device_pass_array)) return;
     room().device_pass_lock = true;
     viewDeviceCloseCheck();
     soundPlaySet("se_unlock01");
@@ -80,8 +81,8 @@ class LeftWall final : public play::Place<Scene> {
   }
 
   void viewDeviceCloseCheck() {
-    device_input_array.clear();
     viewShut(zoom(), room().device_pass_lock);
+    if (!room().device_pass_lock) kWord.reset(zoom(), device_input_array);
     scene().viewCabinetCheck(zoom("cabinet_mc"));
   }
 

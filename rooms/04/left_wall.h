@@ -23,7 +23,7 @@ class LeftWall final : public play::Place<Scene> {
 
  private:
   static constexpr int NUMBER_MAX = 3;
-  static constexpr play::PressOncePad kPad{.buttons = 10, .most_presses = NUMBER_MAX};
+  static constexpr play::PressOncePad kPad{.first = 0, .last = 9, .most_presses = NUMBER_MAX};
 
   void viewMainPlaceCheck() override { scene().viewDeviceCheck(main("device_mc")); }
 

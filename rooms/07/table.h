@@ -21,10 +21,8 @@ class Table final : public play::Place<Scene> {
   /// The pot's clip calls this when a turn has played to its end.
   void coconutTurnFinishCheck() {
     child("prev_btn").setVisible(true);
-    if (coconut_input_array != room().coconut_pass_array) {
-      zoom().show(1);
-      return soundPlaySet("se_button01");
-    }
+    if (!kTurns.judge(zoom(), coconut_input_array, room().coconut_pass_array))
+      return zoom().show(1);
     room().coconut_pass_lock = true;
     viewCoconutAllCheck();
     soundPlaySet("se_object01");
@@ -32,6 +30,7 @@ class Table final : public play::Place<Scene> {
 
  private:
   static constexpr size_t TURN_MAX = 5;
+  static constexpr play::SequenceLock kTurns{.window = TURN_MAX};
 
   void viewMainPlaceCheck() override {
     scene().viewCannedCheck(main());
@@ -56,7 +55,7 @@ class Table final : public play::Place<Scene> {
 
   void coconutTurnCheck(View& button) {
     const std::string_view letter = button.name() == "turn_L_btn" ? "L" : "R";
-    play::recordSliding(coconut_input_array, letter.front(), TURN_MAX);
+    kTurns.record(coconut_input_array, letter.front());
     child("prev_btn").setVisible(false);
     zoom().playFrom(letter);
   }

@@ -35,6 +35,9 @@ class Center final : public play::Place<Scene> {
   }
 
  private:
+  /// The lamp counts a lever's press when it is let go.
+  static constexpr play::SequenceLock kLevers{.lamp = "step_mc"};
+
   void viewMainPlaceCheck() override {
     viewCabinetKnobCheck(main("knob_mc"));
     scene().viewBirdCheck(main("bird_mc"));
@@ -52,7 +55,7 @@ class Center final : public play::Place<Scene> {
 
   void birdArwBtnPress(View& lever) {
     bird_input_flag = true;
-    bird_input_array.push_back(letterOf(lever));
+    kLevers.record(bird_input_array, letterOf(lever));
     zoom("bird_mc").show(letterOf(lever) + std::string("_down"));
   }
 
@@ -60,7 +63,7 @@ class Center final : public play::Place<Scene> {
     if (!bird_input_flag) return;
     bird_input_flag = false;
     zoom("bird_mc").show(letterOf(lever) + std::string("_up"));
-    if (!play::judgeSequence(bird_input_array, room().bird_pass_array, zoom("step_mc"))) return;
+    if (!kLevers.judge(zoom(), bird_input_array, room().bird_pass_array)) return;
     room().bird_pass_lock = true;
     viewBirdAllCheck();
     soundPlaySet("se_object01");

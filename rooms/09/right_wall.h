@@ -36,7 +36,7 @@ class RightWall final : public play::Place<Scene> {
 
  private:
   static constexpr int NUMBER_MAX = 5;
-  static constexpr play::PressOncePad kPad{.buttons = 9, .most_presses = NUMBER_MAX};
+  static constexpr play::PressOncePad kPad{.first = 0, .last = 8, .most_presses = NUMBER_MAX};
 
   void viewMainPlaceCheck() override {
     scene().viewCanOpenerCheck(main("can_opener_mc"));
