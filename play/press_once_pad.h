@@ -9,20 +9,21 @@ namespace play {
 
 /// Pads that can each be pressed once in an attempt: numbered `<prefix><first>_btn` to
 /// `<prefix><last>_btn`, entering their numbers, or named `<name>_btn`, entering their names. A
-/// pad is the lit look of its key, and transparent until it is pressed. The attempt is judged at
-/// the press that makes it as long as the solution, or at the OK; a miss lets every pad up again.
-/// The place keeps the entry.
-template <class Entry = Code>
+/// pad is the lit look of its key, and transparent until it is pressed; a miss lets every pad up
+/// again. Otherwise it is judged and solved as a SequenceLock, whose fields these are. The pads lie
+/// in one view with the lamp, if any.
+template <class Room, class Entry = Code, class Solution = Entry>
 struct PressOncePad {
+  Solution Room::*solution;
+  bool Room::*solved;
   std::string_view prefix = "n";
   int first = 1;
   int last = 0;
   std::span<const std::string_view> names = {};
-
-  // As SequenceLock's.
   std::string_view lamp = {};
   size_t most_presses = 0;
-  bool (*judged)(const Entry&, const Entry&) = inOrder;
+  bool (*judged)(const Entry&, const Solution&) = inOrder;
+  std::string_view solved_sound = "se_unlock01";
 
   /// Starts a new attempt on the pad in `holder`.
   void reset(display::View& holder, Entry& entry) const {
@@ -33,14 +34,15 @@ struct PressOncePad {
     });
   }
 
-  /// Takes a tap on `pad`, judged at once. True when it opens the lock.
-  [[nodiscard]] bool press(display::View& pad, Entry& entry, const Entry& solution) const {
+  /// Takes a tap on `pad`, judged at once. True when it solves the lock.
+  template <class Place>
+  bool press(Place& place, display::View& pad, Entry& entry, Rule<Place> redraw) const {
     if (pad.alpha() > 0) return false;
     pad.setAlpha(1);
     display::View& holder = *pad.parent();
-    const bool opened = lock().press(holder, entry, pressOf(pad), solution);
-    letUpAfterMiss(holder, entry);
-    return opened;
+    const bool solved_now = lock().press(place, holder, entry, pressOf(pad), redraw);
+    if (!solved_now) letUpAfterMiss(holder, entry);
+    return solved_now;
   }
 
   /// Takes a tap on `pad`, for the OK to judge. One press too many fails the attempt.
@@ -53,15 +55,21 @@ struct PressOncePad {
   }
 
   /// Takes a tap on OK. Anything but the solution fails the attempt.
-  [[nodiscard]] bool confirm(display::View& holder, Entry& entry, const Entry& solution) const {
-    const bool opened = lock().confirm(holder, entry, solution);
-    letUpAfterMiss(holder, entry);
-    return opened;
+  template <class Place>
+  bool confirm(Place& place, display::View& holder, Entry& entry, Rule<Place> redraw) const {
+    const bool solved_now = lock().confirm(place, holder, entry, redraw);
+    if (!solved_now) letUpAfterMiss(holder, entry);
+    return solved_now;
   }
 
  private:
-  SequenceLock<Entry> lock() const {
-    return {.lamp = lamp, .most_presses = most_presses, .judged = judged};
+  SequenceLock<Room, Entry, Solution> lock() const {
+    return {.solution = solution,
+            .solved = solved,
+            .lamp = lamp,
+            .most_presses = most_presses,
+            .judged = judged,
+            .solved_sound = solved_sound};
   }
 
   typename Entry::value_type pressOf(const display::View& pad) const {
@@ -81,7 +89,7 @@ struct PressOncePad {
     }
   }
 
-  /// Only a miss leaves the entry empty after a press.
+  /// Of the presses that solve nothing, only a miss leaves the entry empty.
   void letUpAfterMiss(display::View& holder, Entry& entry) const {
     if (entry.empty()) reset(holder, entry);
   }

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <numeric>
 
-#include "play/room_body.h"
-
 namespace play {
 namespace {
 
@@ -23,12 +21,8 @@ bool inOrder(const Words& entry, const Words& solution) { return entry == soluti
 bool sorted(const Code& entry, const Code& solution) { return sameCounts(entry, solution); }
 bool sorted(const Words& entry, const Words& solution) { return sameCounts(entry, solution); }
 
-bool summed(const Code& entry, const Code& solution) {
-  return std::reduce(entry.begin(), entry.end()) == std::reduce(solution.begin(), solution.end());
-}
-
-void refuseEntry(const display::View& holder) {
-  holder.ancestor<RoomBody>().soundPlaySet("se_button01");
+bool summed(const Code& entry, const int& total) {
+  return std::reduce(entry.begin(), entry.end()) == total;
 }
 
 }  // namespace play

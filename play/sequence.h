@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "play/code.h"
+#include "play/dials.h"
+#include "play/room_body.h"
 
 namespace play {
 
@@ -16,20 +17,21 @@ bool inOrder(const Words& entry, const Words& solution);
 /// Only how often each value was pressed counts, not when.
 bool sorted(const Code& entry, const Code& solution);
 bool sorted(const Words& entry, const Words& solution);
-/// The presses add up to what the solution does: `{total}` will do.
-bool summed(const Code& entry, const Code& solution);
+/// The presses add up to `total`.
+bool summed(const Code& entry, const int& total);
 
-/// Refuses a wrong entry aloud, in the room that `holder` lies in.
-void refuseEntry(const display::View& holder);
-
-/// A lock that takes presses one by one into an entry that the place keeps. The kit judges it
-/// once the entry is as long as the solution: at the press itself, or later, at the release of a
-/// held control or at the end of a device clip's turn. A miss is refused aloud and the entry starts
-/// again; a lock with an OK is judged at the OK instead.
-template <class Entry = Code>
+/// A lock that takes presses one by one into an entry that the place keeps, stated by its place
+/// as one constant. The kit judges it once the entry is as long as the solution: at the press
+/// itself, or later, at the release of a held control or at the end of a device clip's turn. A
+/// lock with an OK is judged at the OK instead. A miss is refused aloud and the entry starts again;
+/// a match solves the lock in the room, runs the place's rule that redraws it, and is heard.
+/// `Room` is the room's own class; `holder` is the view that holds the lamp.
+template <class Room, class Entry = Code, class Solution = Entry>
 struct SequenceLock {
   using Press = Entry::value_type;
 
+  Solution Room::*solution;
+  bool Room::*solved;
   /// The child of the holder that counts the presses: frame n + 1 for n. None when empty.
   std::string_view lamp = {};
   /// With an OK: the presses that an attempt takes. One more fails it.
@@ -37,7 +39,8 @@ struct SequenceLock {
   /// A sliding lock keeps only the latest `window` presses, judges them at every turn, and keeps
   /// them after a miss.
   size_t window = 0;
-  bool (*judged)(const Entry&, const Entry&) = inOrder;
+  bool (*judged)(const Entry&, const Solution&) = inOrder;
+  std::string_view solved_sound = "se_unlock01";
 
   /// Starts a new attempt: the entry empty, the lamp on frame 1.
   void reset(display::View& holder, Entry& entry) const {
@@ -45,11 +48,12 @@ struct SequenceLock {
     count(holder, entry);
   }
 
-  /// A press that is judged at once. True when it opens the lock.
-  [[nodiscard]] bool press(display::View& holder, Entry& entry, Press pressed,
-                           const Entry& solution) const {
+  /// A press that is judged at once. True when it solves the lock.
+  template <class Place>
+  bool press(Place& place, display::View& holder, Entry& entry, Press pressed,
+             Rule<Place> redraw) const {
     take(entry, std::move(pressed));
-    return judge(holder, entry, solution);
+    return judge(place, holder, entry, redraw);
   }
 
   /// A press that is judged later, or at the OK. The lamp counts it at once.
@@ -62,22 +66,24 @@ struct SequenceLock {
   void record(Entry& entry, Press pressed) const { take(entry, std::move(pressed)); }
 
   /// Judges the entry once it is as long as the solution, and a sliding one always. True when it
-  /// opens the lock; a shorter entry is counted on the lamp.
-  [[nodiscard]] bool judge(display::View& holder, Entry& entry, const Entry& solution) const {
-    if (window == 0 && entry.size() < solution.size()) {
+  /// solves the lock; a shorter entry is counted on the lamp.
+  template <class Place>
+  bool judge(Place& place, display::View& holder, Entry& entry, Rule<Place> redraw) const {
+    if (window == 0 && entry.size() < length(holder)) {
       count(holder, entry);
       return false;
     }
-    return settle(holder, entry, solution);
+    return settle(place, holder, entry, redraw);
   }
 
   /// Judges the entry at the OK, whatever its length: one short of `most_presses` is a miss.
-  [[nodiscard]] bool confirm(display::View& holder, Entry& entry, const Entry& solution) const {
+  template <class Place>
+  bool confirm(Place& place, display::View& holder, Entry& entry, Rule<Place> redraw) const {
     if (entry.size() < most_presses) {
       miss(holder, entry);
       return false;
     }
-    return settle(holder, entry, solution);
+    return settle(place, holder, entry, redraw);
   }
 
  private:
@@ -86,10 +92,25 @@ struct SequenceLock {
     if (window > 0 && entry.size() > window) entry.erase(entry.begin());
   }
 
-  bool settle(display::View& holder, Entry& entry, const Entry& solution) const {
-    if (judged(entry, solution)) return true;
+  size_t length(const display::View& holder) const {
+    if constexpr (std::is_same_v<Solution, Entry>) {
+      return (holder.ancestor<Room>().*solution).size();
+    } else {
+      return most_presses;
+    }
+  }
+
+  template <class Place>
+  bool settle(Place& place, display::View& holder, Entry& entry, Rule<Place> redraw) const {
+    Room& room = holder.ancestor<Room>();
+    if (judged(entry, room.*solution)) {
+      room.*solved = true;
+      (place.*redraw)();
+      room.soundPlaySet(solved_sound);
+      return true;
+    }
     if (window > 0) {
-      refuseEntry(holder);
+      refuse(holder);
     } else {
       miss(holder, entry);
     }
@@ -98,7 +119,11 @@ struct SequenceLock {
 
   void miss(display::View& holder, Entry& entry) const {
     reset(holder, entry);
-    refuseEntry(holder);
+    refuse(holder);
+  }
+
+  static void refuse(const display::View& holder) {
+    holder.ancestor<Room>().soundPlaySet("se_button01");
   }
 
   void count(display::View& holder, const Entry& entry) const {

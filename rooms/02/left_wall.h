@@ -28,7 +28,8 @@ class LeftWall final : public play::Place<Scene> {
   }
 
  private:
-  static constexpr play::SequenceLock kWord{.lamp = "input_mc"};
+  static constexpr play::SequenceLock<Room> kWord{
+      .solution = &Room::device_pass_array, .solved = &Room::device_pass_lock, .lamp = "input_mc"};
 
   void viewMainPlaceCheck() override { scene().viewCabinetCheck(main("cabinet_mc")); }
 
@@ -69,10 +70,7 @@ class LeftWall final : public play::Place<Scene> {
 
   void deviceWordBtnClick(View& key) {
     const int letter = device_word_array.at(key.number() - 1);
-    if (!kWord.press(zoom(), device_input_array, letter, room().device_pass_array)) return;
-    room().device_pass_lock = true;
-    viewDeviceCloseCheck();
-    soundPlaySet("se_unlock01");
+    kWord.press(*this, zoom(), device_input_array, letter, &LeftWall::viewDeviceCloseCheck);
   }
 
   void itemTeaCheck() {

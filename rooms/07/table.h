@@ -21,16 +21,17 @@ class Table final : public play::Place<Scene> {
   /// The pot's clip calls this when a turn has played to its end.
   void coconutTurnFinishCheck() {
     child("prev_btn").setVisible(true);
-    if (!kTurns.judge(zoom(), coconut_input_array, room().coconut_pass_array))
-      return zoom().show(1);
-    room().coconut_pass_lock = true;
-    viewCoconutAllCheck();
-    soundPlaySet("se_object01");
+    if (!kTurns.judge(*this, zoom(), coconut_input_array, &Table::viewCoconutAllCheck)) {
+      zoom().show(1);  // the coconut at rest
+    }
   }
 
  private:
   static constexpr size_t TURN_MAX = 5;
-  static constexpr play::SequenceLock kTurns{.window = TURN_MAX};
+  static constexpr play::SequenceLock<Room> kTurns{.solution = &Room::coconut_pass_array,
+                                                   .solved = &Room::coconut_pass_lock,
+                                                   .window = TURN_MAX,
+                                                   .solved_sound = "se_object01"};
 
   void viewMainPlaceCheck() override {
     scene().viewCannedCheck(main());

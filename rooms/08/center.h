@@ -36,7 +36,10 @@ class Center final : public play::Place<Scene> {
 
  private:
   /// The lamp counts a lever's press when it is let go.
-  static constexpr play::SequenceLock kLevers{.lamp = "step_mc"};
+  static constexpr play::SequenceLock<Room> kLevers{.solution = &Room::bird_pass_array,
+                                                    .solved = &Room::bird_pass_lock,
+                                                    .lamp = "step_mc",
+                                                    .solved_sound = "se_object01"};
 
   void viewMainPlaceCheck() override {
     viewCabinetKnobCheck(main("knob_mc"));
@@ -63,10 +66,7 @@ class Center final : public play::Place<Scene> {
     if (!bird_input_flag) return;
     bird_input_flag = false;
     zoom("bird_mc").show(letterOf(lever) + std::string("_up"));
-    if (!kLevers.judge(zoom(), bird_input_array, room().bird_pass_array)) return;
-    room().bird_pass_lock = true;
-    viewBirdAllCheck();
-    soundPlaySet("se_object01");
+    kLevers.judge(*this, zoom(), bird_input_array, &Center::viewBirdAllCheck);
   }
 
   static char letterOf(const View& lever) { return lever.name().front(); }
