@@ -22,7 +22,8 @@ class Workshop final : public play::PlaceView {
     closeUp("frog_btn", &Workshop::viewFrogCheck).onTap("key_btn", &Workshop::frogKeyCheck);
     closeUp("side_btn").in("frog");
     closeUp("cabinet_btn", &Workshop::viewCabinetCloseCheck)
-        .onTap("key_btn", &Workshop::cabinetKeyCheck);
+        .onTap("key_btn", &Workshop::cabinetKeyCheck)
+        .onTap("jam#_btn", &Workshop::cabinetJamCheck);
     closeUp("plug_btn").in("cabinet").backWith(&Workshop::viewCabinetOpenCheck);
     closeUp("jam#_btn").in("cabinet");
     closeUp("door_btn");
@@ -50,6 +51,11 @@ class Workshop final : public play::PlaceView {
 
   void frogKeyCheck() { log.push_back("frog key"); }
   void cabinetKeyCheck() { log.push_back("cabinet key"); }
+  /// A jam's label unlocks the cabinet while the ice is selected; otherwise it is looked at.
+  void cabinetJamCheck(View& jam) {
+    if (room().checkerUsingItem("ice01")) return log.push_back("cabinet unlocked");
+    moveZoomPlaceSet(jam.name());
+  }
   void widgetShowCheck() { zoom("input_mc").setVisible(true); }
   void padPressCheck(View& pad) { log.push_back("pad " + std::to_string(pad.number())); }
 
@@ -192,6 +198,12 @@ TEST_F(CloseUps, AButtonMeansWhatTheCloseUpOnShowSays) {
   EXPECT_THAT(place().log, ElementsAre("frog key", "cabinet key"));
   // A nested close-up's button in the main view, where its parent is not shown.
   play("tap prev_btn; tap plug_btn => fixture_mc.place_mc=main");
+
+  // The close-up's own case for a button that also opens a close-up decides whether it does.
+  room().itemGetSet("ice01");
+  play("tap cabinet_btn; use ice01; tap jam1_btn => fixture_mc.place_mc=cabinet");
+  play("tap m1_btn => selected=0; tap jam1_btn => fixture_mc.place_mc=jam1");
+  EXPECT_THAT(place().log, ElementsAre("frog key", "cabinet key", "cabinet unlocked"));
 }
 
 TEST_F(CloseUps, ACodeWidgetsButtonsAreNotThePlaces) {
