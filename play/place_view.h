@@ -20,6 +20,7 @@ class PlaceView : public Scenery {
   // A place that holds a code widget overrides that widget's callback.
   virtual void inputKeta4ClearCheck() {}
   virtual void inputColor4ClearCheck() {}
+  virtual void inputMark4ClearCheck() {}
   /// A place that shows an oven overrides this, to redraw it when the heating ends.
   virtual void ovenWarmFinishCheck() {}
 
