@@ -18,7 +18,8 @@ Half pointerHalf(const display::View& view);
 
 /// Buttons that act while they are held down. The control keeps which of its buttons is held, so
 /// that a release or a slide off counts once, and only after that button's own press: not on a
-/// button that the press uncovered, nor on one that the pointer merely passed.
+/// button that the press uncovered, nor on one that the pointer merely passed. So the art keeps a
+/// held button on the frames that its press shows.
 class HoldControl {
  public:
   struct Options {

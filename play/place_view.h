@@ -56,6 +56,17 @@ class PlaceView : public Scenery {
     addDoorCase(zoom_cases_, word + "_close_btn", redraw("zoom_mc", shut), sounds.shutting);
   }
 
+  /// A book in a close-up: `<word>_open_btn` opens it on "p1", `<word>_p1_btn`, `<word>_p2_btn`...
+  /// turn to that page, and `<word>_close_btn`, or `<word>_close1_btn`... on each page, shut it.
+  /// `page` is the view rule that shows a page by its label; without one, the label is the frame.
+  void onZoomBook(const std::string& word) {
+    addBookCases(word, [this](std::string_view page) { zoom().show(page); });
+  }
+  template <class Place>
+  void onZoomBook(const std::string& word, void (Place::*page)(std::string_view)) {
+    addBookCases(word, std::bind_front(page, static_cast<Place*>(this)));
+  }
+
   /// The room's can, which the can opener opens on fruit `number`. `rule` redraws what shows it.
   template <class Place>
   void onMainCan(int number, void (Place::*rule)()) {
@@ -111,6 +122,7 @@ class PlaceView : public Scenery {
   void addDoorCase(Cases& cases, std::string button, std::function<void()> redraw,
                    std::string_view sound);
   void addCanCases(Cases& cases, int number, std::function<void()> redraw);
+  void addBookCases(const std::string& word, std::function<void(std::string_view)> page);
   void cannedOpenCheck(const std::function<void()>& redraw);
 
   Cases main_cases_, zoom_cases_;
