@@ -121,6 +121,40 @@ TEST_F(Holds, AHalfIsMeasuredOnTheWholeViewInItsOwnCoordinates) {
   }
 }
 
+// Clips, on a bare stage.
+
+struct Clips : ArtFixture {};
+
+struct ClipOwner : View {
+  void finished() { ++calls; }
+  int calls = 0;
+};
+
+TEST_F(Clips, CallBackAtTheEndOfEachOfItsSegmentsAndReportsAMissingOne) {
+  stage.classes().bind<ClipOwner>("owner");
+  stage.classes().bind<play::ObjectClip<ClipOwner>>("clip", &ClipOwner::finished, "L", "R");
+  stage.classes().bind<play::ObjectClip<ClipOwner>>("bare", &ClipOwner::finished, "L");
+  load(R"(<defs><g id="clip" data-labels="rest:1 L:2-3 R:4-6"/><g id="bare"/></defs>
+    <g id="owner" data-name="owner_mc">
+      <use data-name="clip_mc" href="#clip"/><use data-name="bare_mc" href="#bare"/></g>)");
+  auto& owner = dynamic_cast<ClipOwner&>(at("owner_mc"));
+  View& clip = at("clip_mc");
+
+  clip.playFrom("L");
+  tick(1);
+  EXPECT_EQ(owner.calls, 1);
+  clip.playFrom("R");
+  tick(1);
+  EXPECT_EQ(owner.calls, 1);
+  tick(5);
+  EXPECT_EQ(owner.calls, 2);
+  EXPECT_EQ(clip.frame(), 6);
+  clip.show("rest");
+  EXPECT_EQ(owner.calls, 2);
+  ASSERT_EQ(reports.size(), 1);
+  EXPECT_THAT(reports[0], testing::HasSubstr("bare_mc has no label \"L\""));
+}
+
 // The kit in a real room: a place of a few lines of art, laid over room 1.
 
 constexpr const char* kTestPlace = R"(<svg><defs>
@@ -141,7 +175,7 @@ constexpr const char* kTestPlace = R"(<svg><defs>
       <rect data-hit="turn_L_btn" x="0" width="300" height="300"/>
       <rect data-hit="turn_R_btn" x="400" width="300" height="300"/>
     </g>
-    <g data-name="zoom_mc" data-frames="book" data-labels="p1 p2 p3 card_key">
+    <g data-name="zoom_mc" data-frames="book" data-labels="p1 p2 p3 mop">
       <rect data-hit="book_open_btn" data-frames="1" width="300" height="300"/>
       <rect data-hit="book_p2_btn" data-frames="!1" width="300" height="300"/>
       <rect data-hit="book_p3_btn" data-frames="!1" x="400" width="300" height="300"/>
@@ -186,7 +220,7 @@ struct TestPlace : play::PlaceView, play::Mark4Lock {
 
   void moveBookSet() { systemZoomPlaceMoveSet("book_btn"); }
   void viewBookCheck(std::string_view page) {
-    zoom().show(page == "p2" && !room().checkerGetItem("mop01") ? "card_key" : page);
+    zoom().show(page == "p2" && !room().checkerGetItem("mop01") ? "mop" : page);
   }
 
   void viewMainPlaceCheck() override { lever.wire(main("lever_btn")); }
@@ -270,7 +304,7 @@ TEST_F(Kit, ADeviceTurnWithoutRestStaysWhereItsSegmentEnds) {
 TEST_F(Kit, ABookOpensOnItsFirstPageTurnsThroughItsRuleAndShuts) {
   enterPlace();
   play(R"(tap book_btn; tap book_open_btn => se_book01 test_mc.zoom_mc=p1
-          tap book_p2_btn => se_paper01 test_mc.zoom_mc=card_key
+          tap book_p2_btn => se_paper01 test_mc.zoom_mc=mop
           tap book_p3_btn => se_paper01 test_mc.zoom_mc=p3
           tap book_close2_btn => se_book01 test_mc.zoom_mc=1)");
   game->room()->itemGetSet("mop01");
