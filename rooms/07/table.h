@@ -1,5 +1,6 @@
 #pragma once
 
+#include "play/device_turn.h"
 #include "play/place_view.h"
 #include "play/sequence.h"
 #include "rooms/07/scene.h"
@@ -20,18 +21,17 @@ class Table final : public play::Place<Scene> {
 
   /// The pot's clip calls this when a turn has played to its end.
   void coconutTurnFinishCheck() {
-    child("prev_btn").setVisible(true);
-    if (!kTurns.judge(*this, zoom(), coconut_input_array, &Table::viewCoconutAllCheck)) {
-      zoom().show(1);  // the coconut at rest
-    }
+    kTurn.finish(*this, zoom());
+    kCoconut.judge(*this, zoom(), coconut_input_array, &Table::viewCoconutAllCheck);
   }
 
  private:
   static constexpr size_t TURN_MAX = 5;
-  static constexpr play::SequenceLock<Room> kTurns{.solution = &Room::coconut_pass_array,
-                                                   .solved = &Room::coconut_pass_lock,
-                                                   .window = TURN_MAX,
-                                                   .solved_sound = "se_object01"};
+  static constexpr play::DeviceTurn kTurn{.rest = 1};
+  static constexpr play::SequenceLock<Room> kCoconut{.solution = &Room::coconut_pass_array,
+                                                     .solved = &Room::coconut_pass_lock,
+                                                     .window = TURN_MAX,
+                                                     .solved_sound = "se_object01"};
 
   void viewMainPlaceCheck() override {
     scene().viewCannedCheck(main());
@@ -52,9 +52,8 @@ class Table final : public play::Place<Scene> {
 
   void coconutTurnCheck(View& button) {
     const std::string_view letter = button.name() == "turn_L_btn" ? "L" : "R";
-    kTurns.record(coconut_input_array, letter.front());
-    child("prev_btn").setVisible(false);
-    zoom().playFrom(letter);
+    kCoconut.record(coconut_input_array, letter.front());
+    kTurn.start(*this, zoom(), letter);
   }
 
   void fruit07GetCheck() {
