@@ -23,22 +23,27 @@ std::function<void()> PlaceView::redraw(const char* view, Frame frame) {
   return [this, view, frame] { child(view).show(frame); };
 }
 
+void PlaceView::addCase(Cases& cases, std::string button, display::Handler handler) {
+  if (cases.contains(button)) mismatch("has two cases for \"" + button + '"');
+  cases.emplace(std::move(button), std::move(handler));
+}
+
 void PlaceView::addDoorCase(Cases& cases, std::string button, std::function<void()> redraw,
                             std::string_view sound) {
-  cases.emplace(std::move(button), display::Handler(this, [this, redraw, sound] {
-                  redraw();
-                  if (!sound.empty()) soundPlaySet(sound);
-                }));
+  addCase(cases, std::move(button), display::Handler(this, [this, redraw, sound] {
+            redraw();
+            if (!sound.empty()) soundPlaySet(sound);
+          }));
 }
 
 void PlaceView::addCanCases(Cases& cases, int number, std::function<void()> redraw) {
-  cases.emplace("canned_open_btn",
-                display::Handler(this, [this, redraw] { cannedOpenCheck(redraw); }));
-  cases.emplace(display::numbered("fruit", number, "_btn"),
-                display::Handler(this, [this, number, redraw] {
-                  room().fruitGetSet(number);
-                  redraw();
-                }));
+  addCase(cases, "canned_open_btn",
+          display::Handler(this, [this, redraw] { cannedOpenCheck(redraw); }));
+  addCase(cases, display::numbered("fruit", number, "_btn"),
+          display::Handler(this, [this, number, redraw] {
+            room().fruitGetSet(number);
+            redraw();
+          }));
 }
 
 void PlaceView::cannedOpenCheck(const std::function<void()>& redraw) {

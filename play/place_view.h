@@ -35,11 +35,11 @@ class PlaceView : public Scenery {
   /// the place, and may take the tapped view. A "#" in the name stands for a number: "n#_btn".
   template <class Place, class... Tapped>
   void onMainTap(std::string button, void (Place::*handler)(Tapped...)) {
-    main_cases_.emplace(std::move(button), display::Handler(static_cast<Place*>(this), handler));
+    addCase(main_cases_, std::move(button), display::Handler(static_cast<Place*>(this), handler));
   }
   template <class Place, class... Tapped>
   void onZoomTap(std::string button, void (Place::*handler)(Tapped...)) {
-    zoom_cases_.emplace(std::move(button), display::Handler(static_cast<Place*>(this), handler));
+    addCase(zoom_cases_, std::move(button), display::Handler(static_cast<Place*>(this), handler));
   }
 
   /// A door, drawer or lid that opens freely, with `<word>_open_btn` and `<word>_close_btn`. Each
@@ -101,6 +101,8 @@ class PlaceView : public Scenery {
   void mainPlaceClick(View& tapped) { dispatch(main_cases_, tapped); }
   void zoomPlaceClick(View& tapped) { dispatch(zoom_cases_, tapped); }
   static void dispatch(const Cases& cases, View& tapped);
+  /// A button has one case: a second would be dropped unseen, so it is refused.
+  void addCase(Cases& cases, std::string button, display::Handler handler);
 
   template <class Place>
   std::function<void()> redraw(const char*, void (Place::*rule)()) {
