@@ -2,6 +2,8 @@
 
 #include "play/place_view.h"
 #include "tests/support/art_fixture.h"
+#include "tests/support/game_fixture.h"
+#include "tools/taken_fruits.h"
 
 namespace {
 
@@ -9,6 +11,7 @@ using display::Event;
 using display::View;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using tools::Reach;
 
 struct Redraws : ArtFixture {
@@ -174,6 +177,30 @@ TEST_F(Halves, APressOnAHalfTakesThatHalfOfTheWholeHitArea) {
   EXPECT_LT(left->x, 200);
   EXPECT_GE(right->x, 200);
   EXPECT_EQ(&at("wheel_btn"), display::HitAreas(stage.root()).targetAt(*left));
+}
+
+struct TakenFruits : GameFixture {
+  std::vector<std::string> shown() {
+    return tools::takenFruitsOnShow(driver->player().room(), Reach(game->stage()));
+  }
+};
+
+TEST_F(TakenFruits, AreFoundWhereverAViewStillShowsThem) {
+  options.cleared = 0;
+  launch();
+  play("start; go p04_right; tap cold_open_btn");
+  EXPECT_THAT(shown(), IsEmpty());
+
+  // Rules that forget to hide what was taken: in the overview, under the place, and a button.
+  auto& fruits = driver->player().room().fruit_array;
+  fruits[1] = fruits[3] = 1;
+  EXPECT_THAT(shown(), ElementsAre(HasSubstr("stage_mc.main_mc.fruit2_mc"),
+                                   HasSubstr("place_mc.main_mc.fruit4_btn")));
+
+  // Hidden anywhere above is hidden.
+  view("stage_mc.main_mc.fruit2_mc").parent()->setVisible(false);
+  view("place_mc.main_mc").setVisible(false);
+  EXPECT_THAT(shown(), IsEmpty());
 }
 
 }  // namespace
