@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "desktop/host.h"
 #include "play/place_view.h"
 #include "tests/support/art_fixture.h"
 #include "tests/support/game_fixture.h"
@@ -201,6 +202,24 @@ TEST_F(TakenFruits, AreFoundWhereverAViewStillShowsThem) {
   view("stage_mc.main_mc.fruit2_mc").parent()->setVisible(false);
   view("place_mc.main_mc").setVisible(false);
   EXPECT_THAT(shown(), IsEmpty());
+}
+
+TEST(ScreenOption, SaysWhatIsWrongWithASize) {
+  EXPECT_EQ(desktop::parseScreen("720x1280"), (display::Size{720, 1280}));
+  const std::vector<std::pair<const char*, const char*>> wrong{
+      {"10", "width and the height"},    {"720x", "width and the height"},
+      {"x1280", "width and the height"}, {"7a0x1280", "width and the height"},
+      {"99x1280", "from 100 to 8192"},   {"720x8193", "from 100 to 8192"},
+  };
+  for (const auto& [text, why] : wrong) {
+    try {
+      desktop::parseScreen(text);
+      ADD_FAILURE() << text << " was taken";
+    } catch (const std::invalid_argument& refused) {
+      EXPECT_THAT(refused.what(), HasSubstr(std::string("--screen ") + text + ": ")) << text;
+      EXPECT_THAT(refused.what(), HasSubstr(why)) << text;
+    }
+  }
 }
 
 }  // namespace
