@@ -128,6 +128,7 @@ struct Cases : play::PlaceView {
   using PlaceView::onMainCan;
   using PlaceView::onMainDoor;
   using PlaceView::onMainTap;
+  using PlaceView::onZoomBook;
   using PlaceView::onZoomTap;
 };
 
