@@ -15,7 +15,7 @@ constexpr int kNotFound = 0, kHeld = 1, kUsed = 2;
 using ItemStates = std::map<std::string, int, std::less<>>;
 
 /// One slot of the item bar: the item that it shows first, and the items that take it over in turn.
-/// Declared at compile time, so that a misspelt chain never builds.
+/// Made at compile time, so that a bar naming an item twice, or handing on too often, never builds.
 class Slot {
  public:
   static constexpr int CHAIN_MAX = 3;
@@ -42,8 +42,8 @@ class Slot {
 
  private:
   std::array<std::string_view, CHAIN_MAX> items_{};
-  std::array<int, CHAIN_MAX>
-      swap_states_{};  ///< By item: the state of the one before that hands on.
+  /// By item: the state at which the one before it hands on.
+  std::array<int, CHAIN_MAX> swap_states_{};
   int count_ = 1;
 };
 
