@@ -20,14 +20,21 @@ std::vector<std::string_view> ItemSlots::items() const {
   return all;
 }
 
-int ItemSlots::slotOf(std::string_view item) const {
+std::pair<int, int> ItemSlots::find(std::string_view item) const {
   for (int number = 1; number <= MENU_MAX; ++number) {
     const Slot& chain = slot(number);
     for (int k = 0; k < chain.size(); ++k) {
-      if (chain.item(k) == item) return number;
+      if (chain.item(k) == item) return {number, k};
     }
   }
-  return 0;
+  return {0, 0};
+}
+
+int ItemSlots::slotOf(std::string_view item) const { return find(item).first; }
+
+bool ItemSlots::isReturnable(std::string_view item) const {
+  const auto [number, index] = find(item);
+  return number != 0 && slot(number).isReturnable(index);
 }
 
 }  // namespace play

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace play {
@@ -34,8 +35,16 @@ class Slot {
     return longer;
   }
 
+  /// The item named last may be taken back to the bar, held, from the place where it was set.
+  consteval Slot returnable() const {
+    Slot marked = *this;
+    marked.returnable_[count_ - 1] = true;
+    return marked;
+  }
+
   constexpr int size() const { return count_; }
   constexpr std::string_view item(int index) const { return items_[index]; }
+  constexpr bool isReturnable(int index) const { return returnable_[index]; }
 
   /// What the slot shows while the room's items stand at `states`.
   std::string_view shown(const ItemStates& states) const;
@@ -44,6 +53,7 @@ class Slot {
   std::array<std::string_view, CHAIN_MAX> items_{};
   /// By item: the state at which the one before it hands on.
   std::array<int, CHAIN_MAX> swap_states_{};
+  std::array<bool, CHAIN_MAX> returnable_{};
   int count_ = 1;
 };
 
@@ -71,8 +81,12 @@ class ItemSlots {
   std::vector<std::string_view> items() const;
   /// The slot that can show `item`, or 0.
   int slotOf(std::string_view item) const;
+  bool isReturnable(std::string_view item) const;
 
  private:
+  /// The slot and the place in its chain of `item`; slot 0 if the bar has no such item.
+  std::pair<int, int> find(std::string_view item) const;
+
   std::array<Slot, MENU_MAX> slots_;
 };
 

@@ -16,6 +16,12 @@ void RoomBody::setUp() {
 
 void RoomBody::menuDataCheck() {
   for (int k = 1; k <= MENU_MAX; ++k) menu_array[k] = item_slots.slot(k).shown(item_array);
+  // A slot shows one item of its chain, so a held item that is not that one would be out of reach.
+  for (const auto& [name, state] : item_array) {
+    if (state == kHeld && menu_array[item_slots.slotOf(name)] != name) {
+      mismatch("holds \"" + name + "\" behind \"" + menu_array[item_slots.slotOf(name)] + '"');
+    }
+  }
 }
 
 int RoomBody::firstUnmet(std::initializer_list<bool> needs) {
@@ -48,12 +54,12 @@ void RoomBody::itemGetSet(std::string_view name) {
 }
 
 void RoomBody::give(std::string_view name) {
-  const std::string quoted = '"' + std::string(name) + '"';
-  if (itemState(name) == kHeld) mismatch("is given " + quoted + " again");
+  const int state = itemState(name);
+  if (state == kHeld || (state >= kUsed && !isReturnable(name))) {
+    mismatch("is given \"" + std::string(name) + "\" again");
+  }
   setItemState(name, kHeld);
   child<ItemBar>("menu_mc").menuViewSet();
-  // A slot shows one item of its chain, so a held item that is not that one would be out of reach.
-  if (menu_array[item_slots.slotOf(name)] != name) mismatch("holds " + quoted + " out of sight");
 }
 
 void RoomBody::itemUsedSet() {

@@ -37,6 +37,8 @@ class RoomBody : public display::View, public app::EndedRoom {
   bool checkerUsedItem(std::string_view name) const { return itemState(name) == kUsed; }
   bool itemUseCheck(std::string_view name) const;
   int itemState(std::string_view name) const;
+  /// May be picked up again after it was set down.
+  bool isReturnable(std::string_view name) const { return item_slots.isReturnable(name); }
 
   /// Picks the item up, or takes back one that was set down, with "se_item_get".
   void itemGetSet(std::string_view name);

@@ -39,8 +39,9 @@ TEST(ItemSlots, ASlotHandsOnOnlyAtItsStateAndOnlyToAFoundItem) {
 class ChainRoom final : public play::RoomBody {
  public:
   ChainRoom()
-      : RoomBody(1, {Slot("ice01").then("mop01", 4), Slot("key01").then("key02").then("key03"),
-                     "glove01", Slot("hook01").then("can_opener"), "fruit_key"}) {}
+      : RoomBody(1, {Slot("ice01").returnable().then("mop01", 4),
+                     Slot("key01").then("key02").then("key03"), "glove01",
+                     Slot("hook01").then("can_opener"), "fruit_key"}) {}
 
  private:
   void startGameSet() override {}
@@ -122,11 +123,27 @@ TEST_F(Items, ATradeHandsTheNextItemOfTheChainOverAfterTheUse) {
 }
 
 TEST_F(Items, AnItemIsNeverGivenTwiceNorHeldWhereItsSlotCannotShowIt) {
-  room().itemGetSet("key01");
-  EXPECT_THROW(room().itemGetSet("key01"), display::Mismatch);
-  EXPECT_THROW(room().give("key02"), display::Mismatch);  // key01 is not used yet
-  EXPECT_THROW(room().advance("key01", 3), display::Mismatch);
-  EXPECT_THROW(room().give("spoon01"), display::Mismatch);
+  const std::function<void(play::RoomBody&)> kFaults[] = {
+      [](play::RoomBody& room) { room.itemGetSet("key01"); },
+      [](play::RoomBody& room) { room.give("key02"); },  // key01 is not used yet
+      [](play::RoomBody& room) { room.advance("key01", 3); },
+      [](play::RoomBody& room) { room.give("spoon01"); },
+      [](play::RoomBody& room) {
+        room.retire("glove01");
+        room.give("glove01");  // not one to take back
+      },
+      [](play::RoomBody& room) {
+        room.retire("ice01", 4);
+        room.give("mop01");
+        room.give("ice01");  // it would hide the mop
+      },
+  };
+  for (const auto& fault : kFaults) {
+    SCOPED_TRACE(&fault - kFaults);
+    SetUp();
+    pickUp({"key01", "glove01", "ice01"});
+    EXPECT_THROW(fault(room()), display::Mismatch);
+  }
 }
 
 TEST_F(Items, AToolForTwoStepsRetiresAfterTheSecondInEitherOrder) {
