@@ -87,7 +87,7 @@ class RoomBody : public display::View, public app::EndedRoom {
 
  protected:
   /// The room's items are those that `slots` can show, all not found at the start.
-  RoomBody(int number, const ItemSlots& slots) : room_number(number), item_slots(slots) {}
+  RoomBody(int number, ItemSlots slots) : room_number(number), item_slots(slots) {}
 
   /// Gives the room's locks and flags their start values.
   virtual void startGameSet() = 0;
