@@ -18,9 +18,8 @@ void RoomBody::menuDataCheck() {
   for (int k = 1; k <= MENU_MAX; ++k) menu_array[k] = item_slots.slot(k).shown(item_array);
   // A slot shows one item of its chain, so a held item that is not that one would be out of reach.
   for (const auto& [name, state] : item_array) {
-    if (state == kHeld && menu_array[item_slots.slotOf(name)] != name) {
-      mismatch("holds \"" + name + "\" behind \"" + menu_array[item_slots.slotOf(name)] + '"');
-    }
+    const std::string& shown = menu_array[item_slots.slotOf(name)];
+    if (state == kHeld && shown != name) mismatch("holds \"" + name + "\" behind \"" + shown + '"');
   }
 }
 

@@ -86,7 +86,8 @@ class RoomBody : public display::View, public app::EndedRoom {
   void soundPlaySet(std::string_view name);
 
  protected:
-  /// The room's items are those that `slots` can show, all not found at the start.
+  /// The room's items are those that `slots` can show, all not found at the start. By value: GCC 12
+  /// leaves a compile-time temporary bound to a reference here unmade in some rooms.
   RoomBody(int number, ItemSlots slots) : room_number(number), item_slots(slots) {}
 
   /// Gives the room's locks and flags their start values.
