@@ -10,8 +10,8 @@ namespace room02 {
 class LeftWall final : public play::Place<Scene> {
  public:
   LeftWall() {
-    onMainTap("cabinet_btn", &LeftWall::moveCabinetSet);
-    onMainTap("device_btn", &LeftWall::moveDeviceSet);
+    closeUp("cabinet_btn", &LeftWall::viewCabinetCloseCheck);
+    closeUp("device_btn", &LeftWall::viewDeviceCloseCheck);
     onZoomTap("screw_btn", &LeftWall::cabinetScrewCheck);
     onZoomTap("cabinet_lock_btn", &LeftWall::lockedCheck);
     onZoomDoor("cabinet", play::kHinged, &LeftWall::viewCabinetOpenCheck,
@@ -21,26 +21,19 @@ class LeftWall final : public play::Place<Scene> {
     onZoomDoor("device", play::kHinged, &LeftWall::viewDeviceOpenCheck,
                &LeftWall::viewDeviceCloseCheck);
     onZoomTap("tea_btn", &LeftWall::itemTeaCheck);
-    onZoomTap("books_btn", &LeftWall::moveBooksSet);
+    closeUp("books_btn", &LeftWall::viewBooksCloseCheck).in("device");
     onZoomDoor("book", play::kSilent, &LeftWall::viewBooksOpenCheck,
                &LeftWall::viewBooksCloseCheck);
     onZoomTap("fruit2_btn", &LeftWall::fruit02GetCheck);
   }
 
  private:
+  static constexpr play::SequenceLock<Room> kWord{
+      .solution = &Room::device_pass_array, .solved = &Room::device_pass_lock, .lamp = "input_mc"};
+
   void viewMainPlaceCheck() override { scene().viewCabinetCheck(main("cabinet_mc")); }
 
-  void movePrevBtnClick() override {
-    if (label() == "books") return moveDeviceSet();
-    systemMainPlaceBackSet();
-  }
-
   // The cabinet.
-
-  void moveCabinetSet() {
-    systemZoomPlaceMoveSet("cabinet_btn");
-    viewCabinetCloseCheck();
-  }
 
   void cabinetScrewCheck() {
     if (!consumeOrRefuse("screwdriver01")) return;
@@ -60,18 +53,9 @@ class LeftWall final : public play::Place<Scene> {
 
   // The tea machine.
 
-  void moveDeviceSet() {
-    systemZoomPlaceMoveSet("device_btn");
-    viewDeviceCloseCheck();
-  }
-
   void deviceWordBtnClick(View& key) {
-    device_input_array.push_back(device_word_array.at(key.number() - 1));
-    View& lamps = zoom("input_mc");
-    if (!play::judgeSequence(device_input_array, room().device_pass_array, lamps)) return;
-    room().device_pass_lock = true;
-    viewDeviceCloseCheck();
-    soundPlaySet("se_unlock01");
+    const int letter = device_word_array.at(key.number() - 1);
+    kWord.press(*this, zoom(), device_input_array, letter, &LeftWall::viewDeviceCloseCheck);
   }
 
   void itemTeaCheck() {
@@ -80,19 +64,14 @@ class LeftWall final : public play::Place<Scene> {
   }
 
   void viewDeviceCloseCheck() {
-    device_input_array.clear();
     viewShut(zoom(), room().device_pass_lock);
+    if (!room().device_pass_lock) kWord.reset(zoom(), device_input_array);
     scene().viewCabinetCheck(zoom("cabinet_mc"));
   }
 
   void viewDeviceOpenCheck() { viewOpenOnItem(zoom(), "tea01", "tea"); }
 
   // The books over the machine.
-
-  void moveBooksSet() {
-    systemZoomPlaceMoveSet("books_btn");
-    viewBooksCloseCheck();
-  }
 
   void fruit02GetCheck() {
     room().fruitGetSet(2);

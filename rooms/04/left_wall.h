@@ -14,7 +14,7 @@ class LeftWall final : public play::Place<Scene> {
     onMainDoor("cold", play::kSealed, &LeftWall::viewColdRoomCheck);
     onMainTap("butter_btn", &LeftWall::itemButterCheck);
     onMainTap("fruit1_btn", &LeftWall::fruit01GetCheck);
-    onMainTap("device_btn", &LeftWall::moveDeviceSet);
+    closeUp("device_btn", &LeftWall::viewDeviceCheck);
     onZoomTap("device_parts_btn", &LeftWall::devicePartsCheck);
     onZoomTap("n#_btn", &LeftWall::deviceNumberBtnClick);
     onZoomTap("ok_btn", &LeftWall::deviceOkBtnClick);
@@ -23,7 +23,11 @@ class LeftWall final : public play::Place<Scene> {
 
  private:
   static constexpr int NUMBER_MAX = 3;
-  static constexpr play::PressOncePad kPad{.buttons = 10, .most_presses = NUMBER_MAX};
+  static constexpr play::PressOncePad<Room> kPad{.solution = &Room::device_pass_array,
+                                                 .solved = &Room::device_pass_lock,
+                                                 .first = 0,
+                                                 .last = 9,
+                                                 .most_presses = NUMBER_MAX};
 
   void viewMainPlaceCheck() override { scene().viewDeviceCheck(main("device_mc")); }
 
@@ -47,11 +51,6 @@ class LeftWall final : public play::Place<Scene> {
 
   // The cash register.
 
-  void moveDeviceSet() {
-    systemZoomPlaceMoveSet("device_btn");
-    viewDeviceCheck();
-  }
-
   void devicePartsCheck() {
     if (!room().consume("parts01")) return;
     viewDeviceAllCheck();
@@ -61,10 +60,7 @@ class LeftWall final : public play::Place<Scene> {
   void deviceNumberBtnClick(View& button) { kPad.press(button, device_input_array); }
 
   void deviceOkBtnClick() {
-    if (!kPad.confirm(zoom(), device_input_array, room().device_pass_array)) return;
-    room().device_pass_lock = true;
-    viewDeviceAllCheck();
-    soundPlaySet("se_unlock01");
+    kPad.confirm(*this, zoom(), device_input_array, &LeftWall::viewDeviceAllCheck);
   }
 
   void fruit02GetCheck() {

@@ -10,16 +10,16 @@ namespace room09 {
 class RightWall final : public play::Place<Scene> {
  public:
   RightWall() {
-    onMainTap("door_btn", &RightWall::moveDoorSet);
-    onMainTap("frog_btn", &RightWall::moveFrogSet);
-    onMainTap("cold_btn", &RightWall::moveColdSet);
-    onMainTap("device_btn", &RightWall::moveDeviceSet);
-    onMainTap("canned_btn", &RightWall::moveCannedSet);
+    closeUp("door_btn", &RightWall::viewDoorCheck);
+    closeUp("frog_btn", &RightWall::viewFrogCloseCheck);
+    closeUp("input_btn", &RightWall::viewInputResetCheck).in("frog");
+    closeUp("cold_btn", &RightWall::viewColdCloseCheck);
+    closeUp("device_btn", &RightWall::viewDeviceCheck);
+    closeUp("canned_btn", &RightWall::viewCannedCheck);
     onZoomTap("door_btn", &RightWall::doorOpenCheck);
     onZoomTap("rolling_pin_btn", &RightWall::itemRollingPinCheck);
     onZoomTap("fruit4_btn", &RightWall::fruit04GetCheck);
     onZoomTap("frog_lock_btn", &RightWall::lockedCheck);
-    onZoomTap("input_btn", &RightWall::moveInputSet);
     onZoomDoor("frog", play::kHinged, &RightWall::viewFrogOpenCheck,
                &RightWall::viewFrogCloseCheck);
     onZoomTap("can_opener_btn", &RightWall::itemCanOpenerCheck);
@@ -36,7 +36,11 @@ class RightWall final : public play::Place<Scene> {
 
  private:
   static constexpr int NUMBER_MAX = 5;
-  static constexpr play::PressOncePad kPad{.buttons = 9, .most_presses = NUMBER_MAX};
+  static constexpr play::PressOncePad<Room> kPad{.solution = &Room::frog_pass_array,
+                                                 .solved = &Room::frog_pass_lock,
+                                                 .first = 0,
+                                                 .last = 8,
+                                                 .most_presses = NUMBER_MAX};
 
   void viewMainPlaceCheck() override {
     scene().viewCanOpenerCheck(main("can_opener_mc"));
@@ -49,17 +53,7 @@ class RightWall final : public play::Place<Scene> {
     scene().viewScrewdriverCheck(view.child("screwdriver_mc"));
   }
 
-  void movePrevBtnClick() override {
-    if (label() == "input") return moveFrogSet();
-    systemMainPlaceBackSet();
-  }
-
   // The door, and what is beside it.
-
-  void moveDoorSet() {
-    systemZoomPlaceMoveSet("door_btn");
-    viewDoorCheck();
-  }
 
   void itemRollingPinCheck() {
     room().itemGetSet("rolling_pin");
@@ -79,10 +73,7 @@ class RightWall final : public play::Place<Scene> {
 
   // The frog, which holds the can opener.
 
-  void moveFrogSet() {
-    systemZoomPlaceMoveSet("frog_btn");
-    viewFrogCloseCheck();
-  }
+  void moveFrogSet() { moveZoomPlaceSet("frog_btn"); }
 
   void itemCanOpenerCheck() {
     room().itemGetSet("can_opener");
@@ -103,19 +94,9 @@ class RightWall final : public play::Place<Scene> {
 
   // The frog's pad of nine casks.
 
-  void moveInputSet() {
-    systemZoomPlaceMoveSet("input_btn");
-    viewInputResetCheck();
-  }
-
   void inputNumberBtnClick(View& button) { kPad.press(button, frog_input_array); }
 
-  void inputOkBtnClick() {
-    if (!kPad.confirm(zoom(), frog_input_array, room().frog_pass_array)) return;
-    room().frog_pass_lock = true;
-    moveFrogSet();
-    soundPlaySet("se_unlock01");
-  }
+  void inputOkBtnClick() { kPad.confirm(*this, zoom(), frog_input_array, &RightWall::moveFrogSet); }
 
   void viewInputResetCheck() {
     zoom("ok_btn").makeSingleTarget();
@@ -123,11 +104,6 @@ class RightWall final : public play::Place<Scene> {
   }
 
   // The icebox, which holds the juice.
-
-  void moveColdSet() {
-    systemZoomPlaceMoveSet("cold_btn");
-    viewColdCloseCheck();
-  }
 
   void itemDrinkCheck() {
     room().itemGetSet("drink01");
@@ -143,11 +119,6 @@ class RightWall final : public play::Place<Scene> {
   void viewColdOpenCheck() { viewOpenOnItem(zoom(), "drink01", "drink"); }
 
   // The mangle, which lacks a roller.
-
-  void moveDeviceSet() {
-    systemZoomPlaceMoveSet("device_btn");
-    viewDeviceCheck();
-  }
 
   void devicePinCheck() {
     if (!room().consume("rolling_pin")) return;
@@ -176,11 +147,6 @@ class RightWall final : public play::Place<Scene> {
   }
 
   // The can, which only a look into its crate shows.
-
-  void moveCannedSet() {
-    systemZoomPlaceMoveSet("canned_btn");
-    viewCannedCheck();
-  }
 
   void viewCannedCheck() { scene().viewCannedCheck(zoom()); }
 
