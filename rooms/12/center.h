@@ -10,19 +10,17 @@ namespace room12 {
 class Center final : public play::Place<Scene> {
  public:
   Center() {
-    onMainTap("cabinet_btn", &Center::moveCabinetSet);
-    onMainTap("closet_btn", &Center::moveClosetSet);
-    onMainTap("sink_btn", &Center::moveSinkSet);
+    closeUp("cabinet_btn", &Center::viewCabinetCloseCheck);
+    closeUp("closet_btn");
+    closeUp("sink_btn", &Center::viewCannedCheck);
     onZoomTap("cabinet_screw_btn", &Center::cabinetScrewCheck);
     onZoomTap("cabinet_lock_btn", &Center::lockedCheck);
     onZoomDoor("cabinet", play::kHinged, &Center::viewCabinetOpenCheck,
                &Center::viewCabinetCloseCheck);
     onZoomTap("skylight_open_btn", &Center::cabinetSkylightOpenCheck);
-    onZoomTap("closet_R_open_btn", &Center::closetRightOpenCheck);
     onZoomDoor("closet_L", play::kHinged, "L");
-    // The open right door shuts from either of its two panels.
-    onZoomTap("closet_R_close1_btn", &Center::closetCloseCheck);
-    onZoomTap("closet_R_close2_btn", &Center::closetCloseCheck);
+    onZoomDoor("closet_R", play::kHinged, &Center::viewClosetRightCheck, 1,
+               play::DoorGate::lock(&Center::closetUnlocked, &Center::closetInputViewCheck));
     onZoomTap("screwdriver_btn", &Center::itemScrewdriverCheck);
     onZoomTap("fruit1_btn", &Center::fruit01GetCheck);
     onZoomDoor("pan", play::kSilent, &Center::viewPanOpenCheck);
@@ -34,11 +32,6 @@ class Center final : public play::Place<Scene> {
   void viewMainPlaceCheck() override { scene().viewCabinetCheck(main("cabinet_mc")); }
 
   // The cabinet, screwed shut.
-
-  void moveCabinetSet() {
-    systemZoomPlaceMoveSet("cabinet_btn");
-    viewCabinetCloseCheck();
-  }
 
   void cabinetScrewCheck() {
     if (!consumeOrRefuse("screwdriver02")) return;
@@ -59,25 +52,12 @@ class Center final : public play::Place<Scene> {
 
   // The closet. Its right door needs the code; the left one opens freely.
 
-  void moveClosetSet() {
-    systemZoomPlaceMoveSet("closet_btn");
-    zoom().show(1);
-  }
-
-  void closetRightOpenCheck() {
-    if (!room().keta4_pass_lock) return zoom("input_mc").setVisible(true);
-    viewClosetRightCheck();
-    soundPlaySet("se_open01");
-  }
+  bool closetUnlocked() const { return room().keta4_pass_lock; }
+  void closetInputViewCheck() { zoom("input_mc").setVisible(true); }
 
   void inputKeta4ClearCheck() override {
     zoom("input_mc").setVisible(false);
     soundPlaySet("se_unlock01");
-  }
-
-  void closetCloseCheck() {
-    zoom().show(1);
-    soundPlaySet("se_open01");
   }
 
   void itemScrewdriverCheck() {
@@ -97,11 +77,6 @@ class Center final : public play::Place<Scene> {
   }
 
   // The sink.
-
-  void moveSinkSet() {
-    systemZoomPlaceMoveSet("sink_btn");
-    viewCannedCheck();
-  }
 
   void fruit02GetCheck() {
     room().fruitGetSet(2);

@@ -10,8 +10,8 @@ class LeftWall final : public play::Place<Scene> {
  public:
   LeftWall() {
     onMainTap("magic_hand_btn", &LeftWall::itemMagicHandCheck);
-    onMainTap("frame_btn", &LeftWall::moveFrameSet);
-    onMainTap("chair_btn", &LeftWall::moveChairSet);
+    closeUp("frame_btn");
+    closeUp("chair_btn", &LeftWall::viewChairCheck);
     onZoomTap("can_opener_btn", &LeftWall::itemCanOpenerCheck);
   }
 
@@ -27,14 +27,7 @@ class LeftWall final : public play::Place<Scene> {
     viewMainPlaceAllCheck();
   }
 
-  void moveFrameSet() { systemZoomPlaceMoveSet("frame_btn"); }
-
   // The chair.
-
-  void moveChairSet() {
-    systemZoomPlaceMoveSet("chair_btn");
-    viewChairCheck();
-  }
 
   void itemCanOpenerCheck() {
     room().itemGetSet("can_opener");

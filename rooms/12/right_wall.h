@@ -10,8 +10,8 @@ class RightWall final : public play::Place<Scene> {
  public:
   RightWall() {
     onMainTap("door_btn", &RightWall::doorOpenCheck);
-    onMainTap("machine_btn", &RightWall::moveMachineSet);
-    onMainTap("rack_btn", &RightWall::moveRackSet);
+    closeUp("machine_btn", &RightWall::viewCocoaMachineCheck);
+    closeUp("rack_btn");
     onZoomTap("mug_set_btn", &RightWall::cocoaMachineMugSetCheck);
     onZoomTap("cocoa_pour_btn", &RightWall::cocoaMachinePourBtnCheck);
     onZoomTap("mug_get_btn", &RightWall::itemMugCheck);
@@ -25,11 +25,6 @@ class RightWall final : public play::Place<Scene> {
 
   // The cocoa machine, which fills the empty mug.
 
-  void moveMachineSet() {
-    systemZoomPlaceMoveSet("machine_btn");
-    viewCocoaMachineCheck();
-  }
-
   void cocoaMachineMugSetCheck() {
     if (!room().consume("mug01")) return;
     viewCocoaMachineAllCheck();
@@ -38,7 +33,7 @@ class RightWall final : public play::Place<Scene> {
 
   void cocoaMachinePourBtnCheck() {
     if (room().itemState("mug01") != play::kUsed) return soundPlaySet("se_button01");
-    room().item_array["mug01"] = Room::kMugFilled;
+    room().advance("mug01", Room::kMugFilled);
     viewCocoaMachineAllCheck();
     soundPlaySet("se_drink01");
   }
@@ -64,8 +59,6 @@ class RightWall final : public play::Place<Scene> {
   }
 
   // The box on the rack.
-
-  void moveRackSet() { systemZoomPlaceMoveSet("rack_btn"); }
 
   void fruit04GetCheck() {
     room().fruitGetSet(4);

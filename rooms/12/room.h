@@ -12,7 +12,10 @@ class Room final : public play::RoomBody, public play::Keta4Lock {
   /// The states of the empty mug beyond used: on the frog, and filled in the machine.
   static constexpr int kMugOnFrog = 3, kMugFilled = 4;
 
-  Room() : RoomBody(12) {}
+  Room()
+      : RoomBody(12, {"magic_hand", "screwdriver02",
+                      play::Slot("mug01").returnable().then("mug02", kMugFilled), "can_opener",
+                      "fruit_key"}) {}
 
   bool skylight_open_flag = false;
   /// The frog's stage: 0 shut, 1 after the first code, 2 open.
@@ -22,7 +25,6 @@ class Room final : public play::RoomBody, public play::Keta4Lock {
 
  private:
   void startGameSet() override;
-  void menuDataCheck() override;
   int checkerHintNumberGet() const override;
 };
 

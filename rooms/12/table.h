@@ -14,7 +14,7 @@ class Table final : public play::Place<Scene> {
   Table() {
     onMainTap("mug_btn", &Table::itemMugCheck);
     onMainTap("fruit6_btn", &Table::fruit06GetCheck);
-    onMainTap("frog_btn", &Table::moveFrogSet);
+    closeUp("frog_btn", &Table::viewFrogCheck);
     onZoomTap("w#_btn", &Table::frogWordBtnClick);
     onZoomTap("ok_btn", &Table::frogOkBtnClick);
     onZoomTap("fruit5_btn", &Table::fruit05GetCheck);
@@ -52,11 +52,6 @@ class Table final : public play::Place<Scene> {
   }
 
   // The frog.
-
-  void moveFrogSet() {
-    systemZoomPlaceMoveSet("frog_btn");
-    viewFrogCheck();
-  }
 
   void frogWordBtnClick(View& dial) { kFrog.turn(*this, dial); }
   void frogOkBtnClick() { kFrog.confirm(*this, &Table::viewFrogAllCheck); }
