@@ -1,0 +1,34 @@
+#include "rooms/11/room.h"
+
+namespace room11 {
+
+void Room::startGameSet() {
+  itemsSet({"hammer01", "handle01", "parts03", "can_opener", "fruit_key"});
+  board_input_array = {0, 0, 0};
+  device_pass_lock = false;
+  device_input_array.clear();
+  device_ans_number = 8;
+}
+
+void Room::menuDataCheck() {
+  menuSet({"hammer01", "handle01", "parts03", "can_opener", "fruit_key"});
+}
+
+int Room::checkerHintNumberGet() const {
+  return firstUnmet({
+      checkerGetItem("can_opener"),
+      checkerGetFruit(4),
+      checkerGetItem("hammer01"),
+      checkerGetFruit(7),
+      checkerGetItem("handle01"),
+      checkerGetFruit(3),
+      checkerGetItem("parts03"),
+      checkerUsedItem("parts03"),
+      checkerGetFruit(5),
+      checkerGetFruit(1),
+      checkerGetFruit(6),
+      checkerGetFruit(2),
+  });
+}
+
+}  // namespace room11
