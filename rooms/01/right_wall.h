@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/dials.h"
+#include "play/dial_lock.h"
 #include "play/place_view.h"
 #include "rooms/01/scene.h"
 
@@ -14,10 +14,10 @@ class RightWall final : public play::Place<Scene> {
     onMainTap("ice_btn", &RightWall::itemIceCheck);
     onMainDoor("cold", play::kSealed, &RightWall::viewColdRoomCheck);
     onMainTap("fruit4_btn", &RightWall::fruit04GetCheck);
-    onMainTap("oven_btn", &RightWall::moveOvenSet);
-    onMainTap("cabinet_btn", &RightWall::moveCabinetSet);
-    onMainTap("memo_btn", &RightWall::moveMemoSet);
-    onMainTap("clock_btn", &RightWall::moveClockSet);
+    closeUp("oven_btn", &RightWall::viewOvenCheck);
+    closeUp("cabinet_btn", &RightWall::viewCabinetCloseCheck);
+    closeUp("memo_btn");
+    closeUp("clock_btn");
     onZoomDoor("oven", play::kHinged, &RightWall::viewOvenOpenCheck);
     onZoomTap("ice_set_btn", &RightWall::ovenIceSettingCheck);
     onZoomTap("oven_start_btn", &RightWall::ovenWarmStartCheck);
@@ -31,15 +31,15 @@ class RightWall final : public play::Place<Scene> {
 
  private:
   static constexpr int COLOR_MAX = 3;
-  static constexpr play::Dials kDials{.prefix = "c", .highest = COLOR_MAX};
+  static constexpr play::DialLock<Room> kCabinet{.dials = {.prefix = "c", .highest = COLOR_MAX},
+                                                 .entry = &Room::color_input_array,
+                                                 .solution = &Room::color_pass_array,
+                                                 .solved = &Room::color_pass_lock};
 
   void viewMainPlaceCheck() override {
     scene().viewOvenCheck(main("oven_mc"));
     scene().viewGloveCheck(main("glove_mc"));
   }
-
-  void moveMemoSet() { systemZoomPlaceMoveSet("memo_btn"); }
-  void moveClockSet() { systemZoomPlaceMoveSet("clock_btn"); }
 
   // The freezer and the fridge.
 
@@ -57,11 +57,6 @@ class RightWall final : public play::Place<Scene> {
   void viewColdRoomCheck() { viewOpenOnFruit(main(), 4, "cold"); }
 
   // The oven, which thaws the ice.
-
-  void moveOvenSet() {
-    systemZoomPlaceMoveSet("oven_btn");
-    viewOvenCheck();
-  }
 
   void ovenIceSettingCheck() {
     if (!room().consume("ice01")) return;
@@ -94,19 +89,8 @@ class RightWall final : public play::Place<Scene> {
 
   // The cabinet, which holds the glove.
 
-  void moveCabinetSet() {
-    systemZoomPlaceMoveSet("cabinet_btn");
-    viewCabinetCloseCheck();
-  }
-
-  void cabinetColorBtnClick(View& dial) { kDials.turn(dial, room().color_input_array); }
-
-  void cabinetOkBtnClick() {
-    if (!play::confirm(*this, room().color_input_array, room().color_pass_array)) return;
-    room().color_pass_lock = true;
-    viewCabinetCloseCheck();
-    soundPlaySet("se_unlock01");
-  }
+  void cabinetColorBtnClick(View& dial) { kCabinet.turn(*this, dial); }
+  void cabinetOkBtnClick() { kCabinet.confirm(*this, &RightWall::viewCabinetCloseCheck); }
 
   void itemGloveCheck() {
     room().itemGetSet("glove01");
@@ -116,7 +100,7 @@ class RightWall final : public play::Place<Scene> {
 
   void viewCabinetCloseCheck() {
     viewShut(zoom(), room().color_pass_lock);
-    if (!room().color_pass_lock) kDials.show(zoom(), room().color_input_array);
+    kCabinet.show(zoom());
     scene().viewGloveCheck(zoom("glove_mc"));
   }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/dials.h"
+#include "play/dial_lock.h"
 #include "play/place_view.h"
 #include "rooms/05/scene.h"
 
@@ -11,9 +11,9 @@ class Center final : public play::Place<Scene> {
  public:
   Center() {
     onMainTap("stick_btn", &Center::itemStickCheck);
-    onMainTap("frog_btn", &Center::moveFrogSet);
-    onMainTap("casket_btn", &Center::moveCasketSet);
-    onMainTap("peach_btn", &Center::movePeachSet);
+    closeUp("frog_btn", &Center::viewFrogCheck);
+    closeUp("casket_btn", &Center::viewCasketCloseCheck);
+    closeUp("peach_btn");
     onZoomTap("frog_lock_btn", &Center::lockedCheck);
     onZoomTap("string_btn", &Center::frogStringCheck);
     onZoomTap("fruit5_btn", &Center::fruit05GetCheck);
@@ -27,7 +27,10 @@ class Center final : public play::Place<Scene> {
 
  private:
   static constexpr int COLOR_MAX = 4;
-  static constexpr play::Dials kDials{.prefix = "c", .highest = COLOR_MAX};
+  static constexpr play::DialLock<Room> kCasket{.dials = {.prefix = "c", .highest = COLOR_MAX},
+                                                .entry = &Room::color_input_array,
+                                                .solution = &Room::color_pass_array,
+                                                .solved = &Room::color_pass_lock};
 
   void viewMainPlaceCheck() override {
     scene().viewItemVisibleCheck(main("stick_mc"), "stick01");
@@ -39,14 +42,7 @@ class Center final : public play::Place<Scene> {
     viewMainPlaceCheck();
   }
 
-  void movePeachSet() { systemZoomPlaceMoveSet("peach_btn"); }
-
   // The frog, whose mouth is tied shut.
-
-  void moveFrogSet() {
-    systemZoomPlaceMoveSet("frog_btn");
-    viewFrogCheck();
-  }
 
   void frogStringCheck() {
     if (!room().consume("scissors02")) return;
@@ -68,19 +64,8 @@ class Center final : public play::Place<Scene> {
 
   // The casket, which holds the lotus key.
 
-  void moveCasketSet() {
-    systemZoomPlaceMoveSet("casket_btn");
-    viewCasketCloseCheck();
-  }
-
-  void casketColorBtnClick(View& dial) { kDials.turn(dial, room().color_input_array); }
-
-  void casketOkBtnClick() {
-    if (!play::confirm(*this, room().color_input_array, room().color_pass_array)) return;
-    room().color_pass_lock = true;
-    viewCasketCloseCheck();
-    soundPlaySet("se_unlock01");
-  }
+  void casketColorBtnClick(View& dial) { kCasket.turn(*this, dial); }
+  void casketOkBtnClick() { kCasket.confirm(*this, &Center::viewCasketCloseCheck); }
 
   void itemKeyCheck() {
     room().itemGetSet("key02");
@@ -89,7 +74,7 @@ class Center final : public play::Place<Scene> {
 
   void viewCasketCloseCheck() {
     viewShut(zoom(), room().color_pass_lock);
-    if (!room().color_pass_lock) kDials.show(zoom(), room().color_input_array);
+    kCasket.show(zoom());
   }
 
   void viewCasketOpenCheck() { viewOpenOnItem(zoom(), "key02", "key"); }

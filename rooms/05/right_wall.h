@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/dials.h"
+#include "play/dial_lock.h"
 #include "play/place_view.h"
 #include "rooms/05/scene.h"
 
@@ -11,9 +11,9 @@ class RightWall final : public play::Place<Scene> {
  public:
   RightWall() {
     onMainTap("can_opener_btn", &RightWall::itemCanOpenerCheck);
-    onMainTap("door_btn", &RightWall::moveDoorSet);
-    onMainTap("box_btn", &RightWall::moveBoxSet);
-    onMainTap("drawer_btn", &RightWall::moveDrawerSet);
+    closeUp("door_btn", &RightWall::viewDoorCheck);
+    closeUp("box_btn", &RightWall::viewBoxCheck);
+    closeUp("drawer_btn", &RightWall::viewDrawerCheck);
     onZoomTap("door_btn", &RightWall::doorOpenCheck);
     onZoomTap("a#_btn", &RightWall::boxArwBtnClick);
     onZoomTap("ok_btn", &RightWall::boxOkBtnClick);
@@ -25,7 +25,11 @@ class RightWall final : public play::Place<Scene> {
 
  private:
   static constexpr int ARW_MAX = 8;
-  static constexpr play::Dials kDials{.prefix = "a", .lowest = 1, .highest = ARW_MAX};
+  static constexpr play::DialLock<Room> kBox{
+      .dials = {.prefix = "a", .lowest = 1, .highest = ARW_MAX},
+      .entry = &Room::arw_input_array,
+      .solution = &Room::arw_pass_array,
+      .solved = &Room::arw_pass_lock};
 
   void viewMainPlaceCheck() override {
     scene().viewCanOpenerCheck(main("can_opener_mc"));
@@ -40,28 +44,12 @@ class RightWall final : public play::Place<Scene> {
 
   // The door, with the box in sight beside it.
 
-  void moveDoorSet() {
-    systemZoomPlaceMoveSet("door_btn");
-    viewDoorCheck();
-  }
-
   void viewDoorCheck() { scene().viewBoxCheck(zoom("box_mc")); }
 
   // The box, which holds the shears.
 
-  void moveBoxSet() {
-    systemZoomPlaceMoveSet("box_btn");
-    viewBoxCheck();
-  }
-
-  void boxArwBtnClick(View& dial) { kDials.turn(dial, room().arw_input_array); }
-
-  void boxOkBtnClick() {
-    if (!play::confirm(*this, room().arw_input_array, room().arw_pass_array)) return;
-    room().arw_pass_lock = true;
-    viewBoxAllCheck();
-    soundPlaySet("se_unlock01");
-  }
+  void boxArwBtnClick(View& dial) { kBox.turn(*this, dial); }
+  void boxOkBtnClick() { kBox.confirm(*this, &RightWall::viewBoxAllCheck); }
 
   void itemScissorsCheck() {
     room().itemGetSet("scissors02");
@@ -70,7 +58,7 @@ class RightWall final : public play::Place<Scene> {
 
   void viewBoxCheck() {
     scene().viewBoxCheck(zoom());
-    if (!room().arw_pass_lock) kDials.show(zoom(), room().arw_input_array);
+    kBox.show(zoom());
   }
 
   void viewBoxAllCheck() {
@@ -79,11 +67,6 @@ class RightWall final : public play::Place<Scene> {
   }
 
   // The drawer, whose missing handle is the stick.
-
-  void moveDrawerSet() {
-    systemZoomPlaceMoveSet("drawer_btn");
-    viewDrawerCheck();
-  }
 
   void drawerStickCheck() {
     if (!room().consume("stick01")) return;

@@ -12,7 +12,7 @@ class Table final : public play::Place<Scene> {
   Table() {
     onMainTap("can_opener_btn", &Table::itemCanOpenerCheck);
     onMainCan(6, &Table::viewMainPlaceAllCheck);
-    onMainTap("coconut_btn", &Table::moveCoconutSet);
+    closeUp("coconut_btn", &Table::coconutInputReset, &Table::viewCoconutCheck);
     onZoomTap("turn_L_btn", &Table::coconutTurnCheck);
     onZoomTap("turn_R_btn", &Table::coconutTurnCheck);
     onZoomTap("fruit7_btn", &Table::fruit07GetCheck);
@@ -48,11 +48,7 @@ class Table final : public play::Place<Scene> {
 
   // The coconut pot.
 
-  void moveCoconutSet() {
-    coconut_input_array.clear();
-    systemZoomPlaceMoveSet("coconut_btn");
-    viewCoconutCheck();
-  }
+  void coconutInputReset() { coconut_input_array.clear(); }
 
   void coconutTurnCheck(View& button) {
     const std::string_view letter = button.name() == "turn_L_btn" ? "L" : "R";

@@ -14,9 +14,9 @@ namespace room08 {
 class Center final : public play::Place<Scene> {
  public:
   Center() {
-    onMainTap("bird_btn", &Center::moveBirdSet);
-    onMainTap("cabinet_btn", &Center::moveCabinetSet);
-    onMainTap("seesaw_btn", &Center::moveSeesawSet);
+    closeUp("bird_btn", &Center::birdInputReset, &Center::viewBirdCheck);
+    closeUp("cabinet_btn", &Center::viewCabinetCloseCheck);
+    closeUp("seesaw_btn", &Center::viewSeesawCheck);
     onZoomTap("knob_btn", &Center::itemKnobCheck);
     onZoomDoor("cabinet_U", play::kHinged, &Center::viewCabinetUpperCheck,
                &Center::viewCabinetCloseCheck);
@@ -43,11 +43,9 @@ class Center final : public play::Place<Scene> {
 
   // The bird, which gives the knob for nine presses of its levers.
 
-  void moveBirdSet() {
+  void birdInputReset() {
     bird_input_flag = false;
     bird_input_array.clear();
-    systemZoomPlaceMoveSet("bird_btn");
-    viewBirdCheck();
   }
 
   void birdArwBtnPress(View& lever) {
@@ -88,11 +86,6 @@ class Center final : public play::Place<Scene> {
 
   // The cabinet, whose bottom door has lost its knob.
 
-  void moveCabinetSet() {
-    systemZoomPlaceMoveSet("cabinet_btn");
-    viewCabinetCloseCheck();
-  }
-
   void cabinetBottomOpenCheck() {
     if (!unlockedBy("knob01", "se_object01")) return viewCabinetKnobCheck(zoom("knob_mc"));
     viewCabinetOpenCheck();
@@ -124,11 +117,6 @@ class Center final : public play::Place<Scene> {
   void viewCabinetOpenCheck() { viewOpenOnFruit(zoom(), 2, "B"); }
 
   // The seesaw. With its wire cut and its bottle emptied, it tips over and frees its drawers.
-
-  void moveSeesawSet() {
-    systemZoomPlaceMoveSet("seesaw_btn");
-    viewSeesawCheck();
-  }
 
   void seesawWireCheck() {
     if (!room().consume("pliers01")) return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/dials.h"
+#include "play/dial_lock.h"
 #include "play/place_view.h"
 #include "rooms/08/scene.h"
 
@@ -13,26 +13,27 @@ class RightWall final : public play::Place<Scene> {
     onMainDoor("door", {"se_door01", "se_door01"}, &RightWall::viewMainPlaceOpenCheck,
                &RightWall::viewMainPlaceCloseCheck);
     onMainTap("can_opener_btn", &RightWall::itemCanOpenerCheck);
-    onMainTap("device_btn", &RightWall::moveDeviceSet);
+    closeUp("device_btn", &RightWall::viewDeviceCheck, &RightWall::viewFrogCloseCheck)
+        .backWith(&RightWall::viewMainPlaceOpenCheck);
     onZoomTap("m#_btn", &RightWall::deviceMarkChangeBtnClick);
     onZoomTap("pliers_btn", &RightWall::itemPliersCheck);
-    onZoomTap("frog_open_btn", &RightWall::frogOpenCheck);
-    onZoomTap("frog_close_btn", &RightWall::frogCloseCheck);
+    onZoomDoor("frog", play::kHinged, &RightWall::viewFrogOpenCheck, &RightWall::viewFrogCloseCheck,
+               play::DoorGate::key("key04"));
     onZoomTap("fruit5_btn", &RightWall::fruit05GetCheck);
   }
 
  private:
   static constexpr int MARK_MAX = 4;
-  static constexpr play::Dials kMarks{.prefix = "m", .highest = MARK_MAX};
+  static constexpr play::DialLock<Room> kDevice{.dials = {.prefix = "m", .highest = MARK_MAX},
+                                                .entry = &Room::device_input_array,
+                                                .solution = &Room::device_pass_array,
+                                                .solved = &Room::device_pass_lock,
+                                                .judged = play::Judged::Live,
+                                                .once_solved = play::OnceSolved::Frozen};
 
   // The cupboard is shut on arrival, and still open on stepping back from the device.
 
   void viewMainPlaceCheck() override { viewMainPlaceCloseCheck(); }
-
-  void movePrevBtnClick() override {
-    systemMainPlaceBackSet();
-    viewMainPlaceOpenCheck();
-  }
 
   void itemCanOpenerCheck() {
     room().itemGetSet("can_opener");
@@ -54,19 +55,8 @@ class RightWall final : public play::Place<Scene> {
 
   // The device, which holds the pliers.
 
-  void moveDeviceSet() {
-    systemZoomPlaceMoveSet("device_btn");
-    viewDeviceCheck();
-    viewFrogCloseCheck();
-  }
-
   void deviceMarkChangeBtnClick(View& mark) {
-    if (room().device_pass_lock) return;
-    kMarks.turn(mark, room().device_input_array);
-    if (room().device_input_array != room().device_pass_array) return;
-    room().device_pass_lock = true;
-    viewDeviceCheck();
-    soundPlaySet("se_unlock01");
+    kDevice.turn(*this, mark, &RightWall::viewDeviceCheck);
   }
 
   void itemPliersCheck() {
@@ -79,20 +69,9 @@ class RightWall final : public play::Place<Scene> {
     viewDeviceMarkBtnCheck();
   }
 
-  void viewDeviceMarkBtnCheck() { kMarks.show(zoom(), room().device_input_array); }
+  void viewDeviceMarkBtnCheck() { kDevice.show(zoom()); }
 
   // The frog, with cherries in its glass tummy.
-
-  void frogOpenCheck() {
-    if (!unlockedBy("key04")) return;
-    viewFrogOpenCheck();
-    soundPlaySet("se_open01");
-  }
-
-  void frogCloseCheck() {
-    viewFrogCloseCheck();
-    soundPlaySet("se_open01");
-  }
 
   void fruit05GetCheck() {
     room().fruitGetSet(5);
