@@ -9,8 +9,8 @@ namespace room11 {
 class Center final : public play::Place<Scene> {
  public:
   Center() {
-    onMainTap("box_btn", &Center::moveBoxSet);
-    onMainTap("canned_btn", &Center::moveCannedSet);
+    closeUp("box_btn", &Center::viewBoxCloseCheck);
+    closeUp("canned_btn", &Center::viewCannedCheck);
     onZoomTap("box_handle_btn", &Center::boxHandleCheck);
     onZoomTap("box_lock_btn", &Center::lockedCheck);
     onZoomDoor("box", play::kHinged, &Center::viewBoxOpenCheck, &Center::viewBoxCloseCheck);
@@ -29,11 +29,6 @@ class Center final : public play::Place<Scene> {
   void viewCanOpenerCheck(View& view) const { scene().viewItemVisibleCheck(view, "can_opener"); }
 
   // The winch box: the crank winds its drawer out, and then its lid lifts.
-
-  void moveBoxSet() {
-    systemZoomPlaceMoveSet("box_btn");
-    viewBoxCloseCheck();
-  }
 
   void boxHandleCheck() {
     if (!consumeOrRefuse("handle01")) return;
@@ -61,11 +56,6 @@ class Center final : public play::Place<Scene> {
   void viewBoxOpenCheck() { viewOpenOnFruit(zoom(), 3); }
 
   // The lobster pot with the can inside, and the can opener on the newel post beside it.
-
-  void moveCannedSet() {
-    systemZoomPlaceMoveSet("canned_btn");
-    viewCannedCheck();
-  }
 
   void itemCanOpenerCheck() {
     room().itemGetSet("can_opener");

@@ -9,14 +9,16 @@ namespace room11 {
 class RightWall final : public play::Place<Scene> {
  public:
   RightWall() {
+    closeUp("device_btn", &RightWall::viewDeviceCheck);
+    closeUp("input_btn", &RightWall::viewInputCheck)
+        .in("device")
+        .backWith(&RightWall::viewCabinetOpenCheck);
+    closeUp("window_btn", &RightWall::viewWindowCloseCheck);
     onMainTap("hammer_btn", &RightWall::itemHammerCheck);
-    onMainTap("device_btn", &RightWall::moveDeviceSet);
-    onMainTap("window_btn", &RightWall::moveWindowSet);
     onZoomTap("device_lock_btn", &RightWall::lockedCheck);
     onZoomDoor("cabinet", play::kHinged, &RightWall::viewCabinetOpenCheck,
                &RightWall::viewCabinetCloseCheck);
     onZoomTap("fruit5_btn", &RightWall::fruit05GetCheck);
-    onZoomTap("input_btn", &RightWall::moveInputSet);
     onZoomTap("input_parts_btn", &RightWall::inputPartsCheck);
     onZoomTap("n#_btn", &RightWall::inputNumberBtnClick);
     onZoomTap("ok_btn", &RightWall::inputOkBtnClick);
@@ -35,11 +37,6 @@ class RightWall final : public play::Place<Scene> {
     scene().viewFruitVisibleCheck(main("fruit6_mc"));
   }
 
-  void movePrevBtnClick() override {
-    if (zoom_place_code == "input") return moveBackDeviceSet();
-    systemMainPlaceBackSet();
-  }
-
   void itemHammerCheck() {
     room().itemGetSet("hammer01");
     viewMainPlaceAllCheck();
@@ -47,14 +44,9 @@ class RightWall final : public play::Place<Scene> {
 
   // The signal box: a lamp chamber above, and below it the cabinet with the bulb socket.
 
-  void moveDeviceSet() {
-    systemZoomPlaceMoveSet("device_btn");
-    viewDeviceCheck();
-  }
-
   /// Back from the socket, with the cabinet still open.
   void moveBackDeviceSet() {
-    moveDeviceSet();
+    moveZoomPlaceSet("device_btn");
     viewCabinetOpenCheck();
   }
 
@@ -76,11 +68,6 @@ class RightWall final : public play::Place<Scene> {
 
   // The socket, and the pad that the bulb lights: two different numbers that add up to the
   // lamps of the two boats at sea.
-
-  void moveInputSet() {
-    systemZoomPlaceMoveSet("input_btn");
-    viewInputCheck();
-  }
 
   void inputPartsCheck() {
     if (!room().consume("parts03")) return;
@@ -143,11 +130,6 @@ class RightWall final : public play::Place<Scene> {
   }
 
   // The window, with a sprig on the gallery outside.
-
-  void moveWindowSet() {
-    systemZoomPlaceMoveSet("window_btn");
-    viewWindowCloseCheck();
-  }
 
   void fruit06GetCheck() {
     room().fruitGetSet(6);

@@ -12,22 +12,6 @@ void Scene::viewRoomAllCheck() {
   viewFruitVisibleCheck(main("fruit6_mc"));
 }
 
-std::string Scene::boardText() const {
-  std::string text;
-  for (const int value : room().board_input_array) {
-    if (!text.empty()) text += '-';
-    text += std::to_string(value);
-  }
-  return text;
-}
-
-void Scene::viewBoardCheck(View& view) const {
-  int number = 0;
-  for (const int value : room().board_input_array) {
-    view.child(display::numbered("s", ++number, "_mc")).show(value + 1);
-  }
-}
-
 void Scene::viewFrogCheck(View& view) const {
   if (checkerFrogUnlock()) return view.show("frog");
   viewWhile(view, checkerCaseUnlock(), "fruit");
