@@ -23,6 +23,7 @@ class PlaceView : public Scenery {
   // A place that holds a code widget overrides that widget's callback.
   virtual void inputKeta4ClearCheck() {}
   virtual void inputColor4ClearCheck() {}
+  virtual void inputMark4ClearCheck() {}
   /// A place that shows an oven overrides this, to redraw it when the heating ends.
   virtual void ovenWarmFinishCheck() {}
 
@@ -60,6 +61,17 @@ class PlaceView : public Scenery {
                   std::optional<DoorGate> gate = {}) {
     addDoorCases(zoom_cases_, word, sounds, redraw("zoom_mc", open), redraw("zoom_mc", shut),
                  std::move(gate));
+  }
+
+  /// A book in a close-up: `<word>_open_btn` opens it on "p1", `<word>_p1_btn`, `<word>_p2_btn`...
+  /// turn to that page, and `<word>_close_btn`, or `<word>_close1_btn`... on each page, shut it.
+  /// `page` is the view rule that shows a page by its label; without one, the label is the frame.
+  void onZoomBook(const std::string& word) {
+    addBookCases(word, [this](std::string_view page) { zoom().show(page); });
+  }
+  template <class Place>
+  void onZoomBook(const std::string& word, void (Place::*page)(std::string_view)) {
+    addBookCases(word, std::bind_front(page, static_cast<Place*>(this)));
   }
 
   /// The room's can, which the can opener opens on fruit `number`. `rule` redraws what shows it.
@@ -140,6 +152,7 @@ class PlaceView : public Scenery {
   /// Whether a door behind `gate` may open now; a refused or turning tap has had its say.
   bool passes(const DoorGate& gate);
   void addCanCases(Cases& cases, int number, std::function<void()> redraw);
+  void addBookCases(const std::string& word, std::function<void(std::string_view)> page);
   void cannedOpenCheck(const std::function<void()>& redraw);
 
   Cases main_cases_, zoom_cases_;

@@ -65,17 +65,14 @@ class RightWall final : public play::Place<Scene> {
     viewDeviceAllCheck();
   }
 
-  void deviceHintBtnPress() {
-    if (room().checkerUsingItem("magnify")) zoom("hint_mc").setVisible(true);
-  }
+  void deviceHintBtnPress() { zoom("hint_mc").setVisible(true); }
 
   void deviceHintBtnOut() { zoom("hint_mc").setVisible(false); }
 
   void viewDeviceCheck() {
     scene().viewDeviceCheck(zoom());
     if (zoom().label() != "empty") return;
-    play::onHold(zoom("hint_btn"), this, &RightWall::deviceHintBtnPress,
-                 &RightWall::deviceHintBtnOut);
+    device_hint.wire(zoom("hint_btn"));
     zoom("hint_mc").setVisible(false);
   }
 
@@ -110,6 +107,10 @@ class RightWall final : public play::Place<Scene> {
   // The door, from which the marble run can be seen.
 
   void viewDoorCheck() { scene().viewPipeCheck(zoom("pipe_mc")); }
+
+  /// The device's hint, which shows under the magnifier while it is held there.
+  play::HoldControl device_hint{
+      this, &RightWall::deviceHintBtnPress, &RightWall::deviceHintBtnOut, {.tool = "magnify"}};
 };
 
 }  // namespace room06
