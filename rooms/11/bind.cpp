@@ -14,7 +14,7 @@ void bind(display::Classes& classes) {
   classes.bind<Center>("シーン_中央_952");
   classes.bind<RightWall>("シーン_右壁_959");
   classes.bind<Table>("シーン_テーブル_978");
-  classes.bind<play::EscapeClip>("左壁01_930", 31, 57);
+  classes.bind<play::EscapeClip>("左壁01_930");
 }
 
 }  // namespace room11
