@@ -1,6 +1,7 @@
 #pragma once
 
 #include "play/place_view.h"
+#include "play/press_once_pad.h"
 #include "rooms/11/scene.h"
 
 namespace room11 {
@@ -29,7 +30,13 @@ class RightWall final : public play::Place<Scene> {
 
  private:
   static constexpr int NUMBER_MAX = 2;
-  static constexpr int BUTTON_MAX = 6;
+  /// Keys 1 to 6, two of them an attempt, judged at OK by what they add up to.
+  static constexpr play::PressOncePad<Room, play::Code, int> kPad{
+      .solution = &Room::device_ans_number,
+      .solved = &Room::device_pass_lock,
+      .last = 6,
+      .most_presses = NUMBER_MAX,
+      .judged = play::summed};
 
   void viewMainPlaceCheck() override {
     scene().viewHammerCheck(main("hammer_mc"));
@@ -87,37 +94,26 @@ class RightWall final : public play::Place<Scene> {
 
   /// A pressed key stays lit for the rest of the attempt, so the two numbers always differ.
   void inputNumberBtnClick(View& key) {
-    if (key.alpha() > 0) return;
-    room().device_input_array.push_back(key.number());
-    key.setAlpha(1);
-    if (std::ssize(room().device_input_array) > NUMBER_MAX) return inputNumberBtnFail();
+    kPad.press(key, room().device_input_array);
     viewInputNumberCheck();
   }
 
   void inputOkBtnClick() {
-    const play::Code& entry = room().device_input_array;
-    if (std::ssize(entry) != NUMBER_MAX || entry[0] + entry[1] != room().device_ans_number) {
-      return inputNumberBtnFail();
+    if (kPad.confirm(*this, zoom(), room().device_input_array, &RightWall::viewDeviceOpenCheck)) {
+      return;
     }
-    room().device_pass_lock = true;
-    moveBackDeviceSet();
-    scene().viewRoomAllCheck();
-    soundPlaySet("se_unlock01");
+    viewInputNumberCheck();
   }
 
-  void inputNumberBtnFail() {
-    inputNumberBtnReset();
-    soundPlaySet("se_button01");
+  /// The pad solved: back to the signal box, whose lamp chamber now stands open.
+  void viewDeviceOpenCheck() {
+    moveBackDeviceSet();
+    scene().viewRoomAllCheck();
   }
 
   void inputNumberBtnReset() {
-    room().device_input_array.clear();
+    kPad.reset(zoom(), room().device_input_array);
     viewInputNumberCheck();
-    for (int number = 1; number <= BUTTON_MAX; ++number) {
-      View& key = zoom(display::numbered("n", number, "_btn"));
-      key.makeSingleTarget();
-      key.setAlpha(0);
-    }
   }
 
   void viewInputNumberCheck() {
