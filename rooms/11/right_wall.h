@@ -36,7 +36,7 @@ class RightWall final : public play::Place<Scene> {
       .solved = &Room::device_pass_lock,
       .last = 6,
       .most_presses = NUMBER_MAX,
-      .judged = play::summed};
+      .compared = play::summed};
 
   void viewMainPlaceCheck() override {
     scene().viewHammerCheck(main("hammer_mc"));

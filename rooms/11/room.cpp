@@ -3,15 +3,10 @@
 namespace room11 {
 
 void Room::startGameSet() {
-  itemsSet({"hammer01", "handle01", "parts03", "can_opener", "fruit_key"});
   board_input_array = {0, 0, 0};
   device_pass_lock = false;
   device_input_array.clear();
   device_ans_number = 8;
-}
-
-void Room::menuDataCheck() {
-  menuSet({"hammer01", "handle01", "parts03", "can_opener", "fruit_key"});
 }
 
 int Room::checkerHintNumberGet() const {

@@ -8,7 +8,7 @@ namespace room11 {
 /// The lighthouse keeper's room. README.md has its story and its clues.
 class Room final : public play::RoomBody {
  public:
-  Room() : RoomBody(11) {}
+  Room() : RoomBody(11, {"hammer01", "handle01", "parts03", "can_opener", "fruit_key"}) {}
 
   /// The water in the three tide gauges, 0 to 4 marks each. The board keeps no solution: the
   /// scene reads its two answers off these values whenever it redraws.
@@ -19,7 +19,6 @@ class Room final : public play::RoomBody {
 
  private:
   void startGameSet() override;
-  void menuDataCheck() override;
   int checkerHintNumberGet() const override;
 };
 
