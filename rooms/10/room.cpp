@@ -1,0 +1,29 @@
+#include "rooms/10/room.h"
+
+namespace room10 {
+
+void Room::startGameSet() {
+  itemsSet({"key05", "tip01", "juicer", "can_opener", "fruit_key"});
+  juicer_pass_array = {1, 1, 1, 2, 3, 3, 3, 3, 4, 4};
+  drawer_pos_number = 3;
+  keta4_pass_array = {9, 2, 4, 6};
+}
+
+void Room::menuDataCheck() { menuSet({"key05", "tip01", "juicer", "can_opener", "fruit_key"}); }
+
+int Room::checkerHintNumberGet() const {
+  return firstUnmet({
+      checkerGetItem("key05"),
+      checkerGetFruit(5),
+      checkerGetItem("can_opener"),
+      checkerGetFruit(3),
+      checkerGetFruit(6),
+      checkerGetFruit(2),
+      checkerGetFruit(4),
+      checkerGetItem("juicer"),
+      checkerGetFruit(7),
+      checkerGetFruit(1),
+  });
+}
+
+}  // namespace room10
