@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/dials.h"
+#include "play/dial_lock.h"
 #include "play/place_view.h"
 #include "rooms/01/scene.h"
 
@@ -31,7 +31,10 @@ class RightWall final : public play::Place<Scene> {
 
  private:
   static constexpr int COLOR_MAX = 3;
-  static constexpr play::Dials kDials{.prefix = "c", .highest = COLOR_MAX};
+  static constexpr play::DialLock<Room> kCabinet{.dials = {.prefix = "c", .highest = COLOR_MAX},
+                                                 .entry = &Room::color_input_array,
+                                                 .solution = &Room::color_pass_array,
+                                                 .solved = &Room::color_pass_lock};
 
   void viewMainPlaceCheck() override {
     scene().viewOvenCheck(main("oven_mc"));
@@ -99,14 +102,8 @@ class RightWall final : public play::Place<Scene> {
     viewCabinetCloseCheck();
   }
 
-  void cabinetColorBtnClick(View& dial) { kDials.turn(dial, room().color_input_array); }
-
-  void cabinetOkBtnClick() {
-    if (!play::confirm(*this, room().color_input_array, room().color_pass_array)) return;
-    room().color_pass_lock = true;
-    viewCabinetCloseCheck();
-    soundPlaySet("se_unlock01");
-  }
+  void cabinetColorBtnClick(View& dial) { kCabinet.turn(*this, dial); }
+  void cabinetOkBtnClick() { kCabinet.confirm(*this, &RightWall::viewCabinetCloseCheck); }
 
   void itemGloveCheck() {
     room().itemGetSet("glove01");
@@ -116,7 +113,7 @@ class RightWall final : public play::Place<Scene> {
 
   void viewCabinetCloseCheck() {
     viewShut(zoom(), room().color_pass_lock);
-    if (!room().color_pass_lock) kDials.show(zoom(), room().color_input_array);
+    kCabinet.show(zoom());
     scene().viewGloveCheck(zoom("glove_mc"));
   }
 

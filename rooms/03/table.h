@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/dials.h"
+#include "play/dial_lock.h"
 #include "play/place_view.h"
 #include "rooms/03/scene.h"
 
@@ -17,7 +17,11 @@ class Table final : public play::Place<Scene> {
 
  private:
   static constexpr int MARK_MAX = 4;  // three marks and the blank sail
-  static constexpr play::Dials kDials{.prefix = "m", .highest = MARK_MAX - 1};
+  static constexpr play::DialLock<Room> kFrog{.dials = {.prefix = "m", .highest = MARK_MAX - 1},
+                                              .entry = &Room::mark_input_array,
+                                              .solution = &Room::mark_pass_array,
+                                              .solved = &Room::mark_pass_lock,
+                                              .once_solved = play::OnceSolved::Frozen};
 
   void viewMainPlaceCheck() override {
     scene().viewFrogCheck(main());
@@ -26,18 +30,9 @@ class Table final : public play::Place<Scene> {
     viewMarkBtnCheck();
   }
 
-  void viewMarkBtnCheck() { kDials.show(main(), room().mark_input_array); }
-
-  void markChangeBtnClick(View& dial) {
-    if (!room().mark_pass_lock) kDials.turn(dial, room().mark_input_array);
-  }
-
-  void markOkBtnClick() {
-    if (!play::confirm(*this, room().mark_input_array, room().mark_pass_array)) return;
-    room().mark_pass_lock = true;
-    viewMainPlaceAllCheck();
-    soundPlaySet("se_unlock01");
-  }
+  void viewMarkBtnCheck() { kFrog.show(main()); }
+  void markChangeBtnClick(View& dial) { kFrog.turn(*this, dial); }
+  void markOkBtnClick() { kFrog.confirm(*this, &Table::viewMainPlaceAllCheck); }
 
   void fruit07GetCheck() {
     room().fruitGetSet(7);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/dials.h"
+#include "play/dial_lock.h"
 #include "play/place_view.h"
 #include "rooms/05/scene.h"
 
@@ -27,7 +27,10 @@ class Center final : public play::Place<Scene> {
 
  private:
   static constexpr int COLOR_MAX = 4;
-  static constexpr play::Dials kDials{.prefix = "c", .highest = COLOR_MAX};
+  static constexpr play::DialLock<Room> kCasket{.dials = {.prefix = "c", .highest = COLOR_MAX},
+                                                .entry = &Room::color_input_array,
+                                                .solution = &Room::color_pass_array,
+                                                .solved = &Room::color_pass_lock};
 
   void viewMainPlaceCheck() override {
     scene().viewItemVisibleCheck(main("stick_mc"), "stick01");
@@ -73,14 +76,8 @@ class Center final : public play::Place<Scene> {
     viewCasketCloseCheck();
   }
 
-  void casketColorBtnClick(View& dial) { kDials.turn(dial, room().color_input_array); }
-
-  void casketOkBtnClick() {
-    if (!play::confirm(*this, room().color_input_array, room().color_pass_array)) return;
-    room().color_pass_lock = true;
-    viewCasketCloseCheck();
-    soundPlaySet("se_unlock01");
-  }
+  void casketColorBtnClick(View& dial) { kCasket.turn(*this, dial); }
+  void casketOkBtnClick() { kCasket.confirm(*this, &Center::viewCasketCloseCheck); }
 
   void itemKeyCheck() {
     room().itemGetSet("key02");
@@ -89,7 +86,7 @@ class Center final : public play::Place<Scene> {
 
   void viewCasketCloseCheck() {
     viewShut(zoom(), room().color_pass_lock);
-    if (!room().color_pass_lock) kDials.show(zoom(), room().color_input_array);
+    kCasket.show(zoom());
   }
 
   void viewCasketOpenCheck() { viewOpenOnItem(zoom(), "key02", "key"); }

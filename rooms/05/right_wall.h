@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/dials.h"
+#include "play/dial_lock.h"
 #include "play/place_view.h"
 #include "rooms/05/scene.h"
 
@@ -25,7 +25,11 @@ class RightWall final : public play::Place<Scene> {
 
  private:
   static constexpr int ARW_MAX = 8;
-  static constexpr play::Dials kDials{.prefix = "a", .lowest = 1, .highest = ARW_MAX};
+  static constexpr play::DialLock<Room> kBox{
+      .dials = {.prefix = "a", .lowest = 1, .highest = ARW_MAX},
+      .entry = &Room::arw_input_array,
+      .solution = &Room::arw_pass_array,
+      .solved = &Room::arw_pass_lock};
 
   void viewMainPlaceCheck() override {
     scene().viewCanOpenerCheck(main("can_opener_mc"));
@@ -54,14 +58,8 @@ class RightWall final : public play::Place<Scene> {
     viewBoxCheck();
   }
 
-  void boxArwBtnClick(View& dial) { kDials.turn(dial, room().arw_input_array); }
-
-  void boxOkBtnClick() {
-    if (!play::confirm(*this, room().arw_input_array, room().arw_pass_array)) return;
-    room().arw_pass_lock = true;
-    viewBoxAllCheck();
-    soundPlaySet("se_unlock01");
-  }
+  void boxArwBtnClick(View& dial) { kBox.turn(*this, dial); }
+  void boxOkBtnClick() { kBox.confirm(*this, &RightWall::viewBoxAllCheck); }
 
   void itemScissorsCheck() {
     room().itemGetSet("scissors02");
@@ -70,7 +68,7 @@ class RightWall final : public play::Place<Scene> {
 
   void viewBoxCheck() {
     scene().viewBoxCheck(zoom());
-    if (!room().arw_pass_lock) kDials.show(zoom(), room().arw_input_array);
+    kBox.show(zoom());
   }
 
   void viewBoxAllCheck() {

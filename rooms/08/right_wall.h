@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/dials.h"
+#include "play/dial_lock.h"
 #include "play/place_view.h"
 #include "rooms/08/scene.h"
 
@@ -23,7 +23,12 @@ class RightWall final : public play::Place<Scene> {
 
  private:
   static constexpr int MARK_MAX = 4;
-  static constexpr play::Dials kMarks{.prefix = "m", .highest = MARK_MAX};
+  static constexpr play::DialLock<Room> kDevice{.dials = {.prefix = "m", .highest = MARK_MAX},
+                                                .entry = &Room::device_input_array,
+                                                .solution = &Room::device_pass_array,
+                                                .solved = &Room::device_pass_lock,
+                                                .judged = play::Judged::Live,
+                                                .once_solved = play::OnceSolved::Frozen};
 
   // The cupboard is shut on arrival, and still open on stepping back from the device.
 
@@ -61,12 +66,7 @@ class RightWall final : public play::Place<Scene> {
   }
 
   void deviceMarkChangeBtnClick(View& mark) {
-    if (room().device_pass_lock) return;
-    kMarks.turn(mark, room().device_input_array);
-    if (room().device_input_array != room().device_pass_array) return;
-    room().device_pass_lock = true;
-    viewDeviceCheck();
-    soundPlaySet("se_unlock01");
+    kDevice.turn(*this, mark, &RightWall::viewDeviceCheck);
   }
 
   void itemPliersCheck() {
@@ -79,7 +79,7 @@ class RightWall final : public play::Place<Scene> {
     viewDeviceMarkBtnCheck();
   }
 
-  void viewDeviceMarkBtnCheck() { kMarks.show(zoom(), room().device_input_array); }
+  void viewDeviceMarkBtnCheck() { kDevice.show(zoom()); }
 
   // The frog, with cherries in its glass tummy.
 
