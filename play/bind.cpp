@@ -19,6 +19,7 @@ void bind(display::Classes& classes) {
   classes.bind<CircularHitArea>("ボタン_480x490_丸共通_1201");
   classes.bind<DigitWidget>("入力補助_4桁本体_80");
   classes.bind<ColorWidget>("入力補助_カラー4色本体_497");
+  classes.bind<MarkWidget>("部屋27_入力補助_マーク本体_1977");
   classes.bind<EscapeClip>("escape-clip");  // for a door that has no symbol name of its own
 }
 

@@ -34,4 +34,9 @@ CodeWidget::Lock ColorWidget::lock() const {
   return {fields.color4_pass_lock, fields.color4_pass_array, fields.color4_input_array};
 }
 
+CodeWidget::Lock MarkWidget::lock() const {
+  auto& fields = ancestor<Mark4Lock>();
+  return {fields.mark4_pass_lock, fields.mark4_pass_array, fields.mark4_input_array};
+}
+
 }  // namespace play

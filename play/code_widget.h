@@ -19,6 +19,12 @@ struct Color4Lock {
   Code color4_input_array{0, 0, 0, 0};
 };
 
+struct Mark4Lock {
+  bool mark4_pass_lock = false;
+  Code mark4_pass_array;
+  Code mark4_input_array{0, 0, 0, 0};
+};
+
 /// A panel of four dials with OK and close, hidden in a place as `input_mc` until the place shows
 /// it. On a match it marks the lock solved and calls the place back.
 class CodeWidget : public RoomPart {
@@ -65,6 +71,20 @@ class ColorWidget final : public CodeWidget {
   Lock lock() const override;
   Dials dials() const override {
     return {.prefix = "c", .highest = color_max_number, .picture = "color_mc"};
+  }
+};
+
+/// Four marks that each step through a blank and `MARK_MAX` shapes.
+class MarkWidget final : public CodeWidget {
+ public:
+  static constexpr int MARK_MAX = 4;
+
+  MarkWidget() : CodeWidget(&PlaceView::inputMark4ClearCheck) {}
+
+ private:
+  Lock lock() const override;
+  Dials dials() const override {
+    return {.prefix = "m", .highest = MARK_MAX, .picture = "mark_mc"};
   }
 };
 

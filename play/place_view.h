@@ -2,8 +2,11 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
+#include "play/close_up.h"
+#include "play/door_gate.h"
 #include "play/door_sounds.h"
 #include "play/scene_body.h"
 
@@ -20,6 +23,7 @@ class PlaceView : public Scenery {
   // A place that holds a code widget overrides that widget's callback.
   virtual void inputKeta4ClearCheck() {}
   virtual void inputColor4ClearCheck() {}
+  virtual void inputMark4ClearCheck() {}
   /// A place that shows an oven overrides this, to redraw it when the heating ends.
   virtual void ovenWarmFinishCheck() {}
 
@@ -42,17 +46,32 @@ class PlaceView : public Scenery {
     zoom_cases_.emplace(std::move(button), display::Handler(static_cast<Place*>(this), handler));
   }
 
-  /// A door, drawer or lid that opens freely, with `<word>_open_btn` and `<word>_close_btn`. Each
-  /// of `open` and `shut` is a view rule of the place, or just the frame to show.
+  /// A door, drawer or lid with `<word>_open_btn` and a close button or up to three
+  /// (`<word>_close_btn`, `<word>_close1_btn` ...). Each of `open` and `shut` is a view rule of the
+  /// place, or just the frame to show. It opens freely, or as `gate` allows. Nothing remembers it
+  /// open: the view that holds it is drawn shut at every entry.
   template <class Open, class Shut = int>
-  void onMainDoor(const std::string& word, DoorSounds sounds, Open open, Shut shut = 1) {
-    addDoorCase(main_cases_, word + "_open_btn", redraw("main_mc", open), sounds.opening);
-    addDoorCase(main_cases_, word + "_close_btn", redraw("main_mc", shut), sounds.shutting);
+  void onMainDoor(const std::string& word, DoorSounds sounds, Open open, Shut shut = 1,
+                  std::optional<DoorGate> gate = {}) {
+    addDoorCases(main_cases_, word, sounds, redraw("main_mc", open), redraw("main_mc", shut),
+                 std::move(gate));
   }
   template <class Open, class Shut = int>
-  void onZoomDoor(const std::string& word, DoorSounds sounds, Open open, Shut shut = 1) {
-    addDoorCase(zoom_cases_, word + "_open_btn", redraw("zoom_mc", open), sounds.opening);
-    addDoorCase(zoom_cases_, word + "_close_btn", redraw("zoom_mc", shut), sounds.shutting);
+  void onZoomDoor(const std::string& word, DoorSounds sounds, Open open, Shut shut = 1,
+                  std::optional<DoorGate> gate = {}) {
+    addDoorCases(zoom_cases_, word, sounds, redraw("zoom_mc", open), redraw("zoom_mc", shut),
+                 std::move(gate));
+  }
+
+  /// A book in a close-up: `<word>_open_btn` opens it on "p1", `<word>_p1_btn`, `<word>_p2_btn`...
+  /// turn to that page, and `<word>_close_btn`, or `<word>_close1_btn`... on each page, shut it.
+  /// `page` is the view rule that shows a page by its label; without one, the label is the frame.
+  void onZoomBook(const std::string& word) {
+    addBookCases(word, [this](std::string_view page) { zoom().show(page); });
+  }
+  template <class Place>
+  void onZoomBook(const std::string& word, void (Place::*page)(std::string_view)) {
+    addBookCases(word, std::bind_front(page, static_cast<Place*>(this)));
   }
 
   /// The room's can, which the can opener opens on fruit `number`. `rule` redraws what shows it.
@@ -70,10 +89,26 @@ class PlaceView : public Scenery {
   /// The main view, then the overview.
   void viewMainPlaceAllCheck();
 
-  /// Enters the close-up that `button` names: "frog_btn" opens "frog".
+  /// Declares a close-up, which `button` opens from the main view ("frog_btn" opens "frog"; with a
+  /// "#", "jam#_btn" opens each of "jam1", "jam2" ...). `rules`, methods of the place, draw it at
+  /// each entry; a picture has none. `move_frog_btn` in any other close-up jumps to it, as from
+  /// its own button.
+  template <class... Rules>
+  CloseUp& closeUp(std::string button, Rules... rules) {
+    std::function<void()> entry;
+    if constexpr (sizeof...(rules) > 0) {
+      entry = [... bound = redraw("zoom_mc", rules)] { (bound(), ...); };
+    }
+    return close_ups_.insert_or_assign(std::move(button), CloseUp(this, std::move(entry)))
+        .first->second;
+  }
+  /// Enters the close-up that `button` names, as a tap on it does, and draws it by its rules.
+  void moveZoomPlaceSet(std::string_view button);
+
+  /// Enters the close-up that `button` names, without drawing it: "frog_btn" opens "frog".
   void systemZoomPlaceMoveSet(std::string_view button);
-  /// Leaves the close-up. A place with nested close-ups overrides it to step to their parent.
-  virtual void movePrevBtnClick() { systemMainPlaceBackSet(); }
+  /// Leaves the close-up as it was declared: to its parent or the main view, then its back rule.
+  virtual void movePrevBtnClick();
   void systemMainPlaceBackSet();
 
   /// A key use. True once the key has been turned, so the thing may open; until then the tap turns
@@ -92,27 +127,36 @@ class PlaceView : public Scenery {
   std::string zoom_place_code;
 
  private:
-  using Cases = std::map<std::string, display::Handler, std::less<>>;
+  using Cases = TapCases;
 
   void setUp() final { moveMainPlaceSet(); }
   void moveMainPlaceSet();
   /// Shows the turned key in the exit door's lock, if `clip` has the door.
   void viewDoorKey(const View& clip) const;
-  void mainPlaceClick(View& tapped) { dispatch(main_cases_, tapped); }
-  void zoomPlaceClick(View& tapped) { dispatch(zoom_cases_, tapped); }
-  static void dispatch(const Cases& cases, View& tapped);
+  void mainPlaceClick(View& tapped);
+  void zoomPlaceClick(View& tapped);
+  static bool dispatch(const Cases& cases, View& tapped);
+  /// The declared close-up of that code, if any.
+  const CloseUp* closeUpOf(std::string_view code) const;
+  /// Enters the close-up that the tapped button opens from the view shown, if it opens one.
+  bool enterCloseUp(std::string_view tapped);
 
   template <class Place>
   std::function<void()> redraw(const char*, void (Place::*rule)()) {
     return std::bind_front(rule, static_cast<Place*>(this));
   }
   std::function<void()> redraw(const char* view, Frame frame);
-  void addDoorCase(Cases& cases, std::string button, std::function<void()> redraw,
-                   std::string_view sound);
+  void addDoorCases(Cases& cases, const std::string& word, DoorSounds sounds,
+                    std::function<void()> open, std::function<void()> shut,
+                    std::optional<DoorGate> gate);
+  /// Whether a door behind `gate` may open now; a refused or turning tap has had its say.
+  bool passes(const DoorGate& gate);
   void addCanCases(Cases& cases, int number, std::function<void()> redraw);
+  void addBookCases(const std::string& word, std::function<void(std::string_view)> page);
   void cannedOpenCheck(const std::function<void()>& redraw);
 
   Cases main_cases_, zoom_cases_;
+  std::map<std::string, CloseUp, std::less<>> close_ups_;  ///< By the button that opens each.
 };
 
 /// The base of a room's places, with `scene()` and `room()` of the room's own classes.

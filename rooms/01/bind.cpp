@@ -15,8 +15,7 @@ void bind(display::Classes& classes) {
   classes.bind<RightWall>("シーン_右壁_91");
   classes.bind<Table>("シーン_テーブル_104");
   classes.bind<play::EscapeClip>("左壁01_71");
-  classes.bind<play::ObjectClip<Scene>>("部屋全体01_レンジ_60", std::vector{250},
-                                        &Scene::ovenWarmFinishSet);
+  classes.bind<play::ObjectClip<Scene>>("部屋全体01_レンジ_60", &Scene::ovenWarmFinishSet, "warm");
 }
 
 }  // namespace room01

@@ -11,8 +11,8 @@ class LeftWall final : public play::Place<Scene> {
   LeftWall() {
     onMainTap("door_btn", &LeftWall::doorOpenCheck);
     onMainTap("can_opener_btn", &LeftWall::itemCanOpenerCheck);
-    onMainTap("frog_btn", &LeftWall::moveFrogSet);
-    onMainTap("upside_btn", &LeftWall::moveUpsideSet);
+    closeUp("frog_btn", &LeftWall::viewFrogCheck);
+    closeUp("upside_btn", &LeftWall::viewUpsideCheck);
     onZoomTap("frog_input_btn", &LeftWall::frogInputViewCheck);
     onZoomTap("fruit1_btn", &LeftWall::fruit01GetCheck);
     onZoomTap("mop_btn", &LeftWall::itemMopCheck);
@@ -33,11 +33,6 @@ class LeftWall final : public play::Place<Scene> {
   }
 
   // The frog, and the mop beside it.
-
-  void moveFrogSet() {
-    systemZoomPlaceMoveSet("frog_btn");
-    viewFrogCheck();
-  }
 
   void frogInputViewCheck() { zoom("input_mc").setVisible(true); }
 
@@ -69,11 +64,6 @@ class LeftWall final : public play::Place<Scene> {
   }
 
   // The high shelf, which only the mop reaches.
-
-  void moveUpsideSet() {
-    systemZoomPlaceMoveSet("upside_btn");
-    viewUpsideCheck();
-  }
 
   void fruit02GetCheck() {
     if (!room().consume("mop01")) return;

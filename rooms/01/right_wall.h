@@ -14,10 +14,10 @@ class RightWall final : public play::Place<Scene> {
     onMainTap("ice_btn", &RightWall::itemIceCheck);
     onMainDoor("cold", play::kSealed, &RightWall::viewColdRoomCheck);
     onMainTap("fruit4_btn", &RightWall::fruit04GetCheck);
-    onMainTap("oven_btn", &RightWall::moveOvenSet);
-    onMainTap("cabinet_btn", &RightWall::moveCabinetSet);
-    onMainTap("memo_btn", &RightWall::moveMemoSet);
-    onMainTap("clock_btn", &RightWall::moveClockSet);
+    closeUp("oven_btn", &RightWall::viewOvenCheck);
+    closeUp("cabinet_btn", &RightWall::viewCabinetCloseCheck);
+    closeUp("memo_btn");
+    closeUp("clock_btn");
     onZoomDoor("oven", play::kHinged, &RightWall::viewOvenOpenCheck);
     onZoomTap("ice_set_btn", &RightWall::ovenIceSettingCheck);
     onZoomTap("oven_start_btn", &RightWall::ovenWarmStartCheck);
@@ -41,9 +41,6 @@ class RightWall final : public play::Place<Scene> {
     scene().viewGloveCheck(main("glove_mc"));
   }
 
-  void moveMemoSet() { systemZoomPlaceMoveSet("memo_btn"); }
-  void moveClockSet() { systemZoomPlaceMoveSet("clock_btn"); }
-
   // The freezer and the fridge.
 
   void itemIceCheck() {
@@ -60,11 +57,6 @@ class RightWall final : public play::Place<Scene> {
   void viewColdRoomCheck() { viewOpenOnFruit(main(), 4, "cold"); }
 
   // The oven, which thaws the ice.
-
-  void moveOvenSet() {
-    systemZoomPlaceMoveSet("oven_btn");
-    viewOvenCheck();
-  }
 
   void ovenIceSettingCheck() {
     if (!room().consume("ice01")) return;
@@ -96,11 +88,6 @@ class RightWall final : public play::Place<Scene> {
   }
 
   // The cabinet, which holds the glove.
-
-  void moveCabinetSet() {
-    systemZoomPlaceMoveSet("cabinet_btn");
-    viewCabinetCloseCheck();
-  }
 
   void cabinetColorBtnClick(View& dial) { kCabinet.turn(*this, dial); }
   void cabinetOkBtnClick() { kCabinet.confirm(*this, &RightWall::viewCabinetCloseCheck); }

@@ -10,7 +10,7 @@ class Sink final : public play::Place<Scene> {
  public:
   Sink() {
     onMainDoor("cupboard", play::kHinged, "open");
-    onMainTap("jar_btn", &Sink::moveJarSet);
+    closeUp("jar_btn", &Sink::viewJarCheck);
     onZoomTap("lid_btn", &Sink::jarLidCheck);
     onZoomTap("fruit3_btn", &Sink::fruit03GetCheck);
   }
@@ -19,11 +19,6 @@ class Sink final : public play::Place<Scene> {
   void viewMainPlaceCheck() override { scene().viewJarCheck(main("jar_mc")); }
 
   // The jar.
-
-  void moveJarSet() {
-    systemZoomPlaceMoveSet("jar_btn");
-    viewJarCheck();
-  }
 
   void jarLidCheck() {
     if (!room().consume("glove01")) return;

@@ -10,7 +10,7 @@ class Table final : public play::Place<Scene> {
  public:
   Table() {
     onMainTap("fruit6_btn", &Table::fruit06GetCheck);
-    onMainTap("canned_btn", &Table::moveCannedSet);
+    closeUp("canned_btn", &Table::viewCannedCheck);
     onZoomCan(7, &Table::viewCannedAllCheck);
   }
 
@@ -32,11 +32,6 @@ class Table final : public play::Place<Scene> {
   }
 
   // The can.
-
-  void moveCannedSet() {
-    systemZoomPlaceMoveSet("canned_btn");
-    viewCannedCheck();
-  }
 
   void viewCannedCheck() {
     scene().viewGloveCheck(zoom("glove_mc"));

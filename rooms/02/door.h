@@ -10,8 +10,8 @@ class Door final : public play::Place<Scene> {
  public:
   Door() {
     onMainTap("door_btn", &Door::doorOpenCheck);
-    onMainTap("frog_btn", &Door::moveFrogSet);
-    onMainTap("box_btn", &Door::moveBoxSet);
+    closeUp("frog_btn", &Door::viewFrogCheck);
+    closeUp("box_btn", &Door::viewBoxCloseCheck);
     onZoomTap("tea_btn", &Door::frogTeaCheck);
     onZoomTap("fruit3_btn", &Door::fruit03GetCheck);
     onZoomTap("box_input_btn", &Door::boxInputViewCheck);
@@ -25,11 +25,6 @@ class Door final : public play::Place<Scene> {
   void viewMainPlaceCheck() override { scene().viewFrogCheck(main("frog_mc")); }
 
   // The frog.
-
-  void moveFrogSet() {
-    systemZoomPlaceMoveSet("frog_btn");
-    viewFrogCheck();
-  }
 
   void frogTeaCheck() {
     if (!room().consume("tea01")) return;
@@ -50,11 +45,6 @@ class Door final : public play::Place<Scene> {
   }
 
   // The sewing box, which holds the screwdriver.
-
-  void moveBoxSet() {
-    systemZoomPlaceMoveSet("box_btn");
-    viewBoxCloseCheck();
-  }
 
   void boxInputViewCheck() {
     auto& widget = zoom().child<play::ColorWidget>("input_mc");

@@ -10,8 +10,8 @@ namespace room02 {
 class LeftWall final : public play::Place<Scene> {
  public:
   LeftWall() {
-    onMainTap("cabinet_btn", &LeftWall::moveCabinetSet);
-    onMainTap("device_btn", &LeftWall::moveDeviceSet);
+    closeUp("cabinet_btn", &LeftWall::viewCabinetCloseCheck);
+    closeUp("device_btn", &LeftWall::viewDeviceCloseCheck);
     onZoomTap("screw_btn", &LeftWall::cabinetScrewCheck);
     onZoomTap("cabinet_lock_btn", &LeftWall::lockedCheck);
     onZoomDoor("cabinet", play::kHinged, &LeftWall::viewCabinetOpenCheck,
@@ -21,7 +21,7 @@ class LeftWall final : public play::Place<Scene> {
     onZoomDoor("device", play::kHinged, &LeftWall::viewDeviceOpenCheck,
                &LeftWall::viewDeviceCloseCheck);
     onZoomTap("tea_btn", &LeftWall::itemTeaCheck);
-    onZoomTap("books_btn", &LeftWall::moveBooksSet);
+    closeUp("books_btn", &LeftWall::viewBooksCloseCheck).in("device");
     onZoomDoor("book", play::kSilent, &LeftWall::viewBooksOpenCheck,
                &LeftWall::viewBooksCloseCheck);
     onZoomTap("fruit2_btn", &LeftWall::fruit02GetCheck);
@@ -30,17 +30,7 @@ class LeftWall final : public play::Place<Scene> {
  private:
   void viewMainPlaceCheck() override { scene().viewCabinetCheck(main("cabinet_mc")); }
 
-  void movePrevBtnClick() override {
-    if (label() == "books") return moveDeviceSet();
-    systemMainPlaceBackSet();
-  }
-
   // The cabinet.
-
-  void moveCabinetSet() {
-    systemZoomPlaceMoveSet("cabinet_btn");
-    viewCabinetCloseCheck();
-  }
 
   void cabinetScrewCheck() {
     if (!consumeOrRefuse("screwdriver01")) return;
@@ -59,11 +49,6 @@ class LeftWall final : public play::Place<Scene> {
   void viewCabinetOpenCheck() { viewOpenOnFruit(zoom(), 1); }
 
   // The tea machine.
-
-  void moveDeviceSet() {
-    systemZoomPlaceMoveSet("device_btn");
-    viewDeviceCloseCheck();
-  }
 
   void deviceWordBtnClick(View& key) {
     device_input_array.push_back(device_word_array.at(key.number() - 1));
@@ -88,11 +73,6 @@ class LeftWall final : public play::Place<Scene> {
   void viewDeviceOpenCheck() { viewOpenOnItem(zoom(), "tea01", "tea"); }
 
   // The books over the machine.
-
-  void moveBooksSet() {
-    systemZoomPlaceMoveSet("books_btn");
-    viewBooksCloseCheck();
-  }
 
   void fruit02GetCheck() {
     room().fruitGetSet(2);

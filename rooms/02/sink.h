@@ -11,7 +11,7 @@ class Sink final : public play::Place<Scene> {
   Sink() {
     onMainTap("can_opener_btn", &Sink::itemCanOpenerCheck);
     onMainTap("fruit4_btn", &Sink::fruit04GetCheck);
-    onMainTap("window_btn", &Sink::moveWindowSet);
+    closeUp("window_btn", &Sink::viewWindowCloseCheck);
     onZoomDoor("window", play::kHinged, &Sink::viewWindowOpenCheck, &Sink::viewWindowCloseCheck);
     onZoomTap("fruit5_btn", &Sink::fruit05GetCheck);
   }
@@ -34,11 +34,6 @@ class Sink final : public play::Place<Scene> {
   }
 
   // The window.
-
-  void moveWindowSet() {
-    systemZoomPlaceMoveSet("window_btn");
-    viewWindowCloseCheck();
-  }
 
   void fruit05GetCheck() {
     if (!room().consume("magic_hand")) return;

@@ -10,10 +10,10 @@ class LeftWall final : public play::Place<Scene> {
  public:
   LeftWall() {
     onMainTap("fruit1_btn", &LeftWall::fruit01GetCheck);
-    onMainTap("window_btn", &LeftWall::moveWindowSet);
-    onMainTap("cabinet_btn", &LeftWall::moveCabinetSet);
-    onMainTap("shelf_btn", &LeftWall::moveShelfSet);
-    onMainTap("door_btn", &LeftWall::moveDoorSet);
+    closeUp("window_btn", &LeftWall::viewWindowCheck);
+    closeUp("cabinet_btn", &LeftWall::viewCabinetCloseCheck);
+    closeUp("shelf_btn", &LeftWall::viewShelfCloseCheck);
+    closeUp("door_btn");
     onZoomTap("paper_btn", &LeftWall::itemPaperCheck);
     onZoomTap("cabinet_lock_btn", &LeftWall::cabinetLockCheck);
     onZoomDoor("cabinet", play::kHinged, &LeftWall::viewCabinetOpenCheck,
@@ -42,14 +42,7 @@ class LeftWall final : public play::Place<Scene> {
     viewMainPlaceAllCheck();
   }
 
-  void moveDoorSet() { systemZoomPlaceMoveSet("door_btn"); }
-
   // The window, with the paper on its sill.
-
-  void moveWindowSet() {
-    systemZoomPlaceMoveSet("window_btn");
-    viewWindowCheck();
-  }
 
   void itemPaperCheck() {
     room().itemGetSet("paper01");
@@ -60,11 +53,6 @@ class LeftWall final : public play::Place<Scene> {
   void viewWindowCheck() { scene().viewPaperCheck(zoom("paper_mc")); }
 
   // The cabinet, which the key from the sink unlocks.
-
-  void moveCabinetSet() {
-    systemZoomPlaceMoveSet("cabinet_btn");
-    viewCabinetCloseCheck();
-  }
 
   void cabinetLockCheck() {
     if (!consumeOrRefuse("key01")) return;
@@ -86,11 +74,6 @@ class LeftWall final : public play::Place<Scene> {
   void viewCabinetOpenCheck() { viewOpenOnFruit(zoom(), 2); }
 
   // The shelf: scissors behind its left door, a lemon behind its right.
-
-  void moveShelfSet() {
-    systemZoomPlaceMoveSet("shelf_btn");
-    viewShelfCloseCheck();
-  }
 
   void shelfInputViewCheck() { zoom("input_mc").setVisible(true); }
 

@@ -11,8 +11,8 @@ class Sink final : public play::Place<Scene> {
   Sink() {
     onMainTap("can_opener_btn", &Sink::itemCanOpenerCheck);
     onMainTap("fruit5_btn", &Sink::fruit05GetCheck);
-    onMainTap("bowl_btn", &Sink::moveBowlSet);
-    onMainTap("canned_btn", &Sink::moveCannedSet);
+    closeUp("bowl_btn", &Sink::viewBowlCheck);
+    closeUp("canned_btn", &Sink::viewCannedCheck);
     onZoomTap("key_btn", &Sink::itemKeyCheck);
     onZoomTap("bowl_paper_btn", &Sink::bowlPaperCheck);
     onZoomCan(6, &Sink::viewCannedCheck);
@@ -48,11 +48,6 @@ class Sink final : public play::Place<Scene> {
 
   // The bowl, whose water brings out the paper's pictures.
 
-  void moveBowlSet() {
-    systemZoomPlaceMoveSet("bowl_btn");
-    viewBowlCheck();
-  }
-
   void bowlPaperCheck() {
     if (!room().consume("paper01")) return;
     viewBowlCheck();
@@ -65,11 +60,6 @@ class Sink final : public play::Place<Scene> {
   }
 
   // The can.
-
-  void moveCannedSet() {
-    systemZoomPlaceMoveSet("canned_btn");
-    viewCannedCheck();
-  }
 
   void viewCannedCheck() {
     viewVatKeyCheck(zoom("key_mc"));

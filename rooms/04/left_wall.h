@@ -14,7 +14,7 @@ class LeftWall final : public play::Place<Scene> {
     onMainDoor("cold", play::kSealed, &LeftWall::viewColdRoomCheck);
     onMainTap("butter_btn", &LeftWall::itemButterCheck);
     onMainTap("fruit1_btn", &LeftWall::fruit01GetCheck);
-    onMainTap("device_btn", &LeftWall::moveDeviceSet);
+    closeUp("device_btn", &LeftWall::viewDeviceCheck);
     onZoomTap("device_parts_btn", &LeftWall::devicePartsCheck);
     onZoomTap("n#_btn", &LeftWall::deviceNumberBtnClick);
     onZoomTap("ok_btn", &LeftWall::deviceOkBtnClick);
@@ -46,11 +46,6 @@ class LeftWall final : public play::Place<Scene> {
   }
 
   // The cash register.
-
-  void moveDeviceSet() {
-    systemZoomPlaceMoveSet("device_btn");
-    viewDeviceCheck();
-  }
 
   void devicePartsCheck() {
     if (!room().consume("parts01")) return;

@@ -11,8 +11,8 @@ class Sink final : public play::Place<Scene> {
   Sink() {
     onMainTap("fruit3_btn", &Sink::fruit03GetCheck);
     onMainTap("fruit4_btn", &Sink::fruit04GetCheck);
-    onMainTap("meter_btn", &Sink::moveMeterSet);
-    onMainTap("canned_btn", &Sink::moveCannedSet);
+    closeUp("meter_btn", &Sink::viewMeterCheck);
+    closeUp("canned_btn", &Sink::viewCannedCheck);
     onZoomTap("butter_set_btn", &Sink::meterButterSetCheck);
     onZoomTap("butter_get_btn", &Sink::meterButterGetCheck);
     onZoomCan(5, &Sink::viewCannedCheck);
@@ -38,11 +38,6 @@ class Sink final : public play::Place<Scene> {
 
   // The scale, whose needles give the register's code while the butter lies on it.
 
-  void moveMeterSet() {
-    systemZoomPlaceMoveSet("meter_btn");
-    viewMeterCheck();
-  }
-
   void meterButterSetCheck() {
     if (!room().consume("butter01")) return;
     viewMeterAllCheck();
@@ -63,11 +58,6 @@ class Sink final : public play::Place<Scene> {
   }
 
   // The can, which the overview doesn't show.
-
-  void moveCannedSet() {
-    systemZoomPlaceMoveSet("canned_btn");
-    viewCannedCheck();
-  }
 
   void viewCannedCheck() { scene().viewCannedCheck(zoom()); }
 };

@@ -11,9 +11,9 @@ class Center final : public play::Place<Scene> {
  public:
   Center() {
     onMainTap("stick_btn", &Center::itemStickCheck);
-    onMainTap("frog_btn", &Center::moveFrogSet);
-    onMainTap("casket_btn", &Center::moveCasketSet);
-    onMainTap("peach_btn", &Center::movePeachSet);
+    closeUp("frog_btn", &Center::viewFrogCheck);
+    closeUp("casket_btn", &Center::viewCasketCloseCheck);
+    closeUp("peach_btn");
     onZoomTap("frog_lock_btn", &Center::lockedCheck);
     onZoomTap("string_btn", &Center::frogStringCheck);
     onZoomTap("fruit5_btn", &Center::fruit05GetCheck);
@@ -42,14 +42,7 @@ class Center final : public play::Place<Scene> {
     viewMainPlaceCheck();
   }
 
-  void movePeachSet() { systemZoomPlaceMoveSet("peach_btn"); }
-
   // The frog, whose mouth is tied shut.
-
-  void moveFrogSet() {
-    systemZoomPlaceMoveSet("frog_btn");
-    viewFrogCheck();
-  }
 
   void frogStringCheck() {
     if (!room().consume("scissors02")) return;
@@ -70,11 +63,6 @@ class Center final : public play::Place<Scene> {
   }
 
   // The casket, which holds the lotus key.
-
-  void moveCasketSet() {
-    systemZoomPlaceMoveSet("casket_btn");
-    viewCasketCloseCheck();
-  }
 
   void casketColorBtnClick(View& dial) { kCasket.turn(*this, dial); }
   void casketOkBtnClick() { kCasket.confirm(*this, &Center::viewCasketCloseCheck); }

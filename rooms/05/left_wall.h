@@ -10,9 +10,9 @@ class LeftWall final : public play::Place<Scene> {
  public:
   LeftWall() {
     onMainTap("fruit1_btn", &LeftWall::fruit01GetCheck);
-    onMainTap("mesh_btn", &LeftWall::moveMeshSet);
-    onMainTap("canned_btn", &LeftWall::moveCannedSet);
-    onMainTap("box_btn", &LeftWall::moveBoxSet);
+    closeUp("mesh_btn", &LeftWall::viewMeshCloseCheck);
+    closeUp("canned_btn", &LeftWall::viewCannedCheck);
+    closeUp("box_btn");
     onZoomDoor("mesh", play::kSilent, &LeftWall::viewMeshOpenCheck, &LeftWall::viewMeshCloseCheck);
     onZoomTap("fruit2_btn", &LeftWall::fruit02GetCheck);
     onZoomCan(3, &LeftWall::viewCannedCheck);
@@ -34,11 +34,6 @@ class LeftWall final : public play::Place<Scene> {
 
   // The mesh safe, whose peach shows from across the room.
 
-  void moveMeshSet() {
-    systemZoomPlaceMoveSet("mesh_btn");
-    viewMeshCloseCheck();
-  }
-
   void fruit02GetCheck() {
     room().fruitGetSet(2);
     viewMeshOpenCheck();
@@ -54,16 +49,9 @@ class LeftWall final : public play::Place<Scene> {
 
   // The can.
 
-  void moveCannedSet() {
-    systemZoomPlaceMoveSet("canned_btn");
-    viewCannedCheck();
-  }
-
   void viewCannedCheck() { scene().viewCannedCheck(zoom()); }
 
   // The wicker box.
-
-  void moveBoxSet() { systemZoomPlaceMoveSet("box_btn"); }
 
   void fruit04GetCheck() {
     room().fruitGetSet(4);

@@ -11,9 +11,9 @@ class RightWall final : public play::Place<Scene> {
  public:
   RightWall() {
     onMainTap("can_opener_btn", &RightWall::itemCanOpenerCheck);
-    onMainTap("door_btn", &RightWall::moveDoorSet);
-    onMainTap("box_btn", &RightWall::moveBoxSet);
-    onMainTap("drawer_btn", &RightWall::moveDrawerSet);
+    closeUp("door_btn", &RightWall::viewDoorCheck);
+    closeUp("box_btn", &RightWall::viewBoxCheck);
+    closeUp("drawer_btn", &RightWall::viewDrawerCheck);
     onZoomTap("door_btn", &RightWall::doorOpenCheck);
     onZoomTap("a#_btn", &RightWall::boxArwBtnClick);
     onZoomTap("ok_btn", &RightWall::boxOkBtnClick);
@@ -44,19 +44,9 @@ class RightWall final : public play::Place<Scene> {
 
   // The door, with the box in sight beside it.
 
-  void moveDoorSet() {
-    systemZoomPlaceMoveSet("door_btn");
-    viewDoorCheck();
-  }
-
   void viewDoorCheck() { scene().viewBoxCheck(zoom("box_mc")); }
 
   // The box, which holds the shears.
-
-  void moveBoxSet() {
-    systemZoomPlaceMoveSet("box_btn");
-    viewBoxCheck();
-  }
 
   void boxArwBtnClick(View& dial) { kBox.turn(*this, dial); }
   void boxOkBtnClick() { kBox.confirm(*this, &RightWall::viewBoxAllCheck); }
@@ -77,11 +67,6 @@ class RightWall final : public play::Place<Scene> {
   }
 
   // The drawer, whose missing handle is the stick.
-
-  void moveDrawerSet() {
-    systemZoomPlaceMoveSet("drawer_btn");
-    viewDrawerCheck();
-  }
 
   void drawerStickCheck() {
     if (!room().consume("stick01")) return;

@@ -11,7 +11,7 @@ class Table final : public play::Place<Scene> {
   Table() {
     onMainTap("key_hole_btn", &Table::deviceKeyCheck);
     onMainTap("fruit7_btn", &Table::fruit07GetCheck);
-    onMainTap("cutlery_btn", &Table::moveCutlerySet);
+    closeUp("cutlery_btn");
   }
 
  private:
@@ -27,8 +27,6 @@ class Table final : public play::Place<Scene> {
     room().fruitGetSet(7);
     viewMainPlaceAllCheck();
   }
-
-  void moveCutlerySet() { systemZoomPlaceMoveSet("cutlery_btn"); }
 };
 
 }  // namespace room05

@@ -14,9 +14,9 @@ class LeftWall final : public play::Place<Scene> {
     onMainTap("fruit3_btn", &LeftWall::fruit03GetCheck);
     onMainDoor("cupboard", play::kHinged, &LeftWall::viewCupboardOpenCheck);
     onMainTap("ball_btn", &LeftWall::itemBallCheck);
-    onMainTap("cabinet_btn", &LeftWall::moveCabinetSet);
-    onMainTap("cup_btn", &LeftWall::moveCupSet);
-    onMainTap("frog_btn", &LeftWall::moveFrogSet);
+    closeUp("cabinet_btn");
+    closeUp("cup_btn");
+    closeUp("frog_btn", &LeftWall::viewFrogCheck);
     onZoomDoor("cabinet", play::kHinged, &LeftWall::viewCabinetOpenCheck);
     onZoomTap("box_input_btn", &LeftWall::boxInputViewCheck);
     onZoomTap("fruit1_btn", &LeftWall::fruit01GetCheck);
@@ -55,8 +55,6 @@ class LeftWall final : public play::Place<Scene> {
 
   // The cabinet, and the code box in it.
 
-  void moveCabinetSet() { systemZoomPlaceMoveSet("cabinet_btn"); }
-
   void boxInputViewCheck() { zoom("input_mc").setVisible(true); }
 
   void inputKeta4ClearCheck() override {
@@ -78,7 +76,6 @@ class LeftWall final : public play::Place<Scene> {
 
   // The cups. Only the second hides anything.
 
-  void moveCupSet() { systemZoomPlaceMoveSet("cup_btn"); }
   void cup01UpCheck() { zoom().show("up"); }
   void cup02UpCheck() { viewCupUpCheck(); }
   void cupDownCheck() { zoom().show(1); }
@@ -91,11 +88,6 @@ class LeftWall final : public play::Place<Scene> {
   void viewCupUpCheck() { viewOpenOnFruit(zoom(), 2); }
 
   // The frog.
-
-  void moveFrogSet() {
-    systemZoomPlaceMoveSet("frog_btn");
-    viewFrogCheck();
-  }
 
   void itemMagnifyCheck() {
     room().itemGetSet("magnify");

@@ -12,10 +12,10 @@ class RightWall final : public play::Place<Scene> {
   RightWall() {
     onMainTap("fruit4_btn", &RightWall::fruit04GetCheck);
     onMainDoor("cupboard", play::kHinged, "open");  // nothing to take
-    onMainTap("cabinet_btn", &RightWall::moveCabinetSet);
-    onMainTap("device_btn", &RightWall::moveDeviceSet);
-    onMainTap("pipe_btn", &RightWall::movePipeSet);
-    onMainTap("door_btn", &RightWall::moveDoorSet);
+    closeUp("cabinet_btn", &RightWall::viewCabinetCloseCheck);
+    closeUp("device_btn", &RightWall::viewDeviceCheck);
+    closeUp("pipe_btn", &RightWall::viewPipeCheck);
+    closeUp("door_btn", &RightWall::viewDoorCheck);
     onZoomDoor("cabinet", play::kHinged, &RightWall::viewCabinetOpenCheck,
                &RightWall::viewCabinetCloseCheck);
     onZoomTap("can_opener_btn", &RightWall::itemCanOpenerCheck);
@@ -24,7 +24,6 @@ class RightWall final : public play::Place<Scene> {
     onZoomTap("pipe_ball_btn", &RightWall::pipeBallCheck);
     onZoomTap("fruit6_btn", &RightWall::fruit06GetCheck);
     onZoomTap("door_btn", &RightWall::doorOpenCheck);
-    onZoomTap("move_pipe_btn", &RightWall::movePipeSet);
   }
 
  private:
@@ -41,11 +40,6 @@ class RightWall final : public play::Place<Scene> {
 
   // The cabinet, which holds the can opener.
 
-  void moveCabinetSet() {
-    systemZoomPlaceMoveSet("cabinet_btn");
-    viewCabinetCloseCheck();
-  }
-
   void itemCanOpenerCheck() {
     room().itemGetSet("can_opener");
     viewCabinetOpenCheck();
@@ -60,11 +54,6 @@ class RightWall final : public play::Place<Scene> {
 
   // The clockwork machine. Emptied, it shows an engraving that only the magnifier can read.
 
-  void moveDeviceSet() {
-    systemZoomPlaceMoveSet("device_btn");
-    viewDeviceCheck();
-  }
-
   void devicePartsCheck() {
     if (!room().consume("parts02")) return;
     viewDeviceAllCheck();
@@ -76,17 +65,14 @@ class RightWall final : public play::Place<Scene> {
     viewDeviceAllCheck();
   }
 
-  void deviceHintBtnPress() {
-    if (room().checkerUsingItem("magnify")) zoom("hint_mc").setVisible(true);
-  }
+  void deviceHintBtnPress() { zoom("hint_mc").setVisible(true); }
 
   void deviceHintBtnOut() { zoom("hint_mc").setVisible(false); }
 
   void viewDeviceCheck() {
     scene().viewDeviceCheck(zoom());
     if (zoom().label() != "empty") return;
-    play::onHold(zoom("hint_btn"), this, &RightWall::deviceHintBtnPress,
-                 &RightWall::deviceHintBtnOut);
+    device_hint.wire(zoom("hint_btn"));
     zoom("hint_mc").setVisible(false);
   }
 
@@ -96,11 +82,6 @@ class RightWall final : public play::Place<Scene> {
   }
 
   // The marble run.
-
-  void movePipeSet() {
-    systemZoomPlaceMoveSet("pipe_btn");
-    viewPipeCheck();
-  }
 
   void pipeBallCheck() {
     if (!room().consume("ball01")) return;
@@ -125,12 +106,11 @@ class RightWall final : public play::Place<Scene> {
 
   // The door, from which the marble run can be seen.
 
-  void moveDoorSet() {
-    systemZoomPlaceMoveSet("door_btn");
-    viewDoorCheck();
-  }
-
   void viewDoorCheck() { scene().viewPipeCheck(zoom("pipe_mc")); }
+
+  /// The device's hint, which shows under the magnifier while it is held there.
+  play::HoldControl device_hint{
+      this, &RightWall::deviceHintBtnPress, &RightWall::deviceHintBtnOut, {.tool = "magnify"}};
 };
 
 }  // namespace room06

@@ -10,7 +10,7 @@ class Table final : public play::Place<Scene> {
  public:
   Table() {
     onMainCan(7, &Table::viewMainPlaceAllCheck);
-    onMainTap("book_btn", &Table::moveBookSet);
+    closeUp("book_btn");
   }
 
  private:
@@ -20,8 +20,6 @@ class Table final : public play::Place<Scene> {
     scene().viewDeviceCheck(main("device_mc"));
     scene().viewPipeCheck(main("pipe_mc"));
   }
-
-  void moveBookSet() { systemZoomPlaceMoveSet("book_btn"); }
 };
 
 }  // namespace room06

@@ -14,9 +14,8 @@ void bind(display::Classes& classes) {
   classes.bind<Sink>("シーン_シンク_728");
   classes.bind<Door>("シーン_ドア_738");
   classes.bind<Table>("シーン_テーブル_742");
-  classes.bind<play::EscapeClip>("ドア01_739", 31, 57);
-  classes.bind<play::ObjectClip<Table>>("テーブル02_746", std::vector{28, 51},
-                                        &Table::coconutTurnFinishCheck);
+  classes.bind<play::EscapeClip>("ドア01_739");
+  classes.bind<play::ObjectClip<Table>>("テーブル02_746", &Table::coconutTurnFinishCheck, "L", "R");
 }
 
 }  // namespace room07

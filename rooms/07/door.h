@@ -12,7 +12,7 @@ class Door final : public play::Place<Scene> {
     onMainTap("door_btn", &Door::doorOpenCheck);
     onMainDoor("cold", play::kSealed, &Door::viewColdRoomCheck);
     onMainTap("fruit5_btn", &Door::fruit05GetCheck);
-    onMainTap("flamingo_btn", &Door::moveFlamingoSet);
+    closeUp("flamingo_btn", &Door::viewFlamingoCheck);
     onZoomTap("battery_btn", &Door::flamingoBatteryCheck);
   }
 
@@ -29,11 +29,6 @@ class Door final : public play::Place<Scene> {
   void viewColdRoomCheck() { viewOpenOnFruit(main(), 5); }
 
   // The flamingo.
-
-  void moveFlamingoSet() {
-    systemZoomPlaceMoveSet("flamingo_btn");
-    viewFlamingoCheck();
-  }
 
   void flamingoBatteryCheck() {
     if (!room().consume("battery01")) return;

@@ -10,8 +10,8 @@ class LeftWall final : public play::Place<Scene> {
  public:
   LeftWall() {
     onMainTap("mop_btn", &LeftWall::itemMopCheck);
-    onMainTap("case_btn", &LeftWall::moveCaseSet);
-    onMainTap("shelf_btn", &LeftWall::moveShelfSet);
+    closeUp("case_btn", &LeftWall::viewCaseCheck);
+    closeUp("shelf_btn", &LeftWall::viewShelfCheck);
     onZoomTap("case_input_btn", &LeftWall::caseInputViewCheck);
     onZoomTap("fruit1_btn", &LeftWall::fruit01GetCheck);
     onZoomTap("battery_btn", &LeftWall::itemBatteryCheck);
@@ -30,11 +30,6 @@ class LeftWall final : public play::Place<Scene> {
   }
 
   // The case.
-
-  void moveCaseSet() {
-    systemZoomPlaceMoveSet("case_btn");
-    viewCaseCheck();
-  }
 
   void caseInputViewCheck() { zoom("input_mc").setVisible(true); }
 
@@ -56,11 +51,6 @@ class LeftWall final : public play::Place<Scene> {
   }
 
   // The shelf.
-
-  void moveShelfSet() {
-    systemZoomPlaceMoveSet("shelf_btn");
-    viewShelfCheck();
-  }
 
   void itemBatteryCheck() {
     room().itemGetSet("battery01");

@@ -11,14 +11,14 @@ class Sink final : public play::Place<Scene> {
  public:
   Sink() {
     onMainDoor("cupboard", play::kHinged, "open");
-    onMainTap("ceiling_btn", &Sink::moveCeilingSet);
-    onMainTap("frog_btn", &Sink::moveFrogSet);
-    onMainTap("cabinet_btn", &Sink::moveCabinetSet);
+    closeUp("ceiling_btn", &Sink::viewCeilingCheck);
+    closeUp("frog_btn", &Sink::viewFrogCheck);
+    closeUp("cabinet_btn");
     onZoomTap("fruit2_btn", &Sink::fruit02GetCheck);
     onZoomTap("fruit3_btn", &Sink::fruit03GetCheck);
     onZoomTap("key_btn", &Sink::itemKeyCheck);
-    onZoomTap("cabinet_open_btn", &Sink::cabinetOpenCheck);
-    onZoomTap("cabinet_close_btn", &Sink::cabinetCloseCheck);
+    onZoomDoor("cabinet", play::kHinged, &Sink::viewCabinetOpenCheck, 1,
+               play::DoorGate::key("key03"));
     onZoomTap("fruit4_btn", &Sink::fruit04GetCheck);
   }
 
@@ -30,11 +30,6 @@ class Sink final : public play::Place<Scene> {
 
   // The rafters, which only the mop reaches.
 
-  void moveCeilingSet() {
-    systemZoomPlaceMoveSet("ceiling_btn");
-    viewCeilingCheck();
-  }
-
   void fruit02GetCheck() {
     if (!room().consume("mop01")) return;
     room().fruitGetSet(2);
@@ -45,11 +40,6 @@ class Sink final : public play::Place<Scene> {
   void viewCeilingCheck() { scene().viewFruitVisibleCheck(zoom("fruit2_mc")); }
 
   // The frog, whose coconut hides the key.
-
-  void moveFrogSet() {
-    systemZoomPlaceMoveSet("frog_btn");
-    viewFrogCheck();
-  }
 
   void fruit03GetCheck() {
     room().fruitGetSet(3);
@@ -70,25 +60,11 @@ class Sink final : public play::Place<Scene> {
 
   // The cabinet.
 
-  void moveCabinetSet() { systemZoomPlaceMoveSet("cabinet_btn"); }
-
-  void cabinetOpenCheck() {
-    if (!unlockedBy("key03")) return;
-    viewCabinetOpenCheck();
-    soundPlaySet("se_open01");
-  }
-
-  void cabinetCloseCheck() {
-    viewCabinetCloseCheck();
-    soundPlaySet("se_open01");
-  }
-
   void fruit04GetCheck() {
     room().fruitGetSet(4);
     viewCabinetOpenCheck();
   }
 
-  void viewCabinetCloseCheck() { zoom().show(1); }
   void viewCabinetOpenCheck() { viewOpenOnFruit(zoom(), 4); }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "play/device_turn.h"
 #include "play/place_view.h"
 #include "play/sequence.h"
 #include "rooms/07/scene.h"
@@ -12,7 +13,7 @@ class Table final : public play::Place<Scene> {
   Table() {
     onMainTap("can_opener_btn", &Table::itemCanOpenerCheck);
     onMainCan(6, &Table::viewMainPlaceAllCheck);
-    onMainTap("coconut_btn", &Table::moveCoconutSet);
+    closeUp("coconut_btn", &Table::coconutInputReset, &Table::viewCoconutCheck);
     onZoomTap("turn_L_btn", &Table::coconutTurnCheck);
     onZoomTap("turn_R_btn", &Table::coconutTurnCheck);
     onZoomTap("fruit7_btn", &Table::fruit07GetCheck);
@@ -20,11 +21,8 @@ class Table final : public play::Place<Scene> {
 
   /// The pot's clip calls this when a turn has played to its end.
   void coconutTurnFinishCheck() {
-    child("prev_btn").setVisible(true);
-    if (coconut_input_array != room().coconut_pass_array) {
-      zoom().show(1);
-      return soundPlaySet("se_button01");
-    }
+    kTurn.finish(*this, zoom());
+    if (coconut_input_array != room().coconut_pass_array) return soundPlaySet("se_button01");
     room().coconut_pass_lock = true;
     viewCoconutAllCheck();
     soundPlaySet("se_object01");
@@ -32,6 +30,7 @@ class Table final : public play::Place<Scene> {
 
  private:
   static constexpr size_t TURN_MAX = 5;
+  static constexpr play::DeviceTurn kTurn{.rest = 1};
 
   void viewMainPlaceCheck() override {
     scene().viewCannedCheck(main());
@@ -48,17 +47,12 @@ class Table final : public play::Place<Scene> {
 
   // The coconut pot.
 
-  void moveCoconutSet() {
-    coconut_input_array.clear();
-    systemZoomPlaceMoveSet("coconut_btn");
-    viewCoconutCheck();
-  }
+  void coconutInputReset() { coconut_input_array.clear(); }
 
   void coconutTurnCheck(View& button) {
     const std::string_view letter = button.name() == "turn_L_btn" ? "L" : "R";
     play::recordSliding(coconut_input_array, letter.front(), TURN_MAX);
-    child("prev_btn").setVisible(false);
-    zoom().playFrom(letter);
+    kTurn.start(*this, zoom(), letter);
   }
 
   void fruit07GetCheck() {

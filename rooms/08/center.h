@@ -14,9 +14,9 @@ namespace room08 {
 class Center final : public play::Place<Scene> {
  public:
   Center() {
-    onMainTap("bird_btn", &Center::moveBirdSet);
-    onMainTap("cabinet_btn", &Center::moveCabinetSet);
-    onMainTap("seesaw_btn", &Center::moveSeesawSet);
+    closeUp("bird_btn", &Center::birdInputReset, &Center::viewBirdCheck);
+    closeUp("cabinet_btn", &Center::viewCabinetCloseCheck);
+    closeUp("seesaw_btn", &Center::viewSeesawCheck);
     onZoomTap("knob_btn", &Center::itemKnobCheck);
     onZoomDoor("cabinet_U", play::kHinged, &Center::viewCabinetUpperCheck,
                &Center::viewCabinetCloseCheck);
@@ -43,22 +43,14 @@ class Center final : public play::Place<Scene> {
 
   // The bird, which gives the knob for nine presses of its levers.
 
-  void moveBirdSet() {
-    bird_input_flag = false;
-    bird_input_array.clear();
-    systemZoomPlaceMoveSet("bird_btn");
-    viewBirdCheck();
-  }
+  void birdInputReset() { bird_input_array.clear(); }
 
   void birdArwBtnPress(View& lever) {
-    bird_input_flag = true;
     bird_input_array.push_back(letterOf(lever));
     zoom("bird_mc").show(letterOf(lever) + std::string("_down"));
   }
 
   void birdArwBtnOut(View& lever) {
-    if (!bird_input_flag) return;
-    bird_input_flag = false;
     zoom("bird_mc").show(letterOf(lever) + std::string("_up"));
     if (!play::judgeSequence(bird_input_array, room().bird_pass_array, zoom("step_mc"))) return;
     room().bird_pass_lock = true;
@@ -77,7 +69,7 @@ class Center final : public play::Place<Scene> {
     scene().viewBirdCheck(zoom());
     if (room().bird_pass_lock) return;
     for (const char* lever : {"L_btn", "R_btn"}) {
-      play::onHold(zoom(lever), this, &Center::birdArwBtnPress, &Center::birdArwBtnOut);
+      bird_levers.wire(zoom(lever));
     }
   }
 
@@ -87,11 +79,6 @@ class Center final : public play::Place<Scene> {
   }
 
   // The cabinet, whose bottom door has lost its knob.
-
-  void moveCabinetSet() {
-    systemZoomPlaceMoveSet("cabinet_btn");
-    viewCabinetCloseCheck();
-  }
 
   void cabinetBottomOpenCheck() {
     if (!unlockedBy("knob01", "se_object01")) return viewCabinetKnobCheck(zoom("knob_mc"));
@@ -125,11 +112,6 @@ class Center final : public play::Place<Scene> {
 
   // The seesaw. With its wire cut and its bottle emptied, it tips over and frees its drawers.
 
-  void moveSeesawSet() {
-    systemZoomPlaceMoveSet("seesaw_btn");
-    viewSeesawCheck();
-  }
-
   void seesawWireCheck() {
     if (!room().consume("pliers01")) return;
     viewSeesawAllCheck();
@@ -162,8 +144,8 @@ class Center final : public play::Place<Scene> {
   void viewDrawerRightCheck() { viewOpenOnItem(zoom(), "key04", "key", "R"); }
 
   play::Code bird_input_array;
-  /// A lever is down. Of sliding off it and lifting the finger, only the first ends the press.
-  bool bird_input_flag = false;
+  /// The two levers, each of which poses the bird while it is held down.
+  play::HoldControl bird_levers{this, &Center::birdArwBtnPress, &Center::birdArwBtnOut};
 };
 
 }  // namespace room08

@@ -9,9 +9,9 @@ namespace room08 {
 class LeftWall final : public play::Place<Scene> {
  public:
   LeftWall() {
-    onMainTap("door_btn", &LeftWall::moveDoorSet);
-    onMainTap("cup_btn", &LeftWall::moveCupSet);
-    onMainTap("pan_btn", &LeftWall::movePanSet);
+    closeUp("door_btn");
+    closeUp("cup_btn");
+    closeUp("pan_btn");
     onZoomTap("door_btn", &LeftWall::doorOpenCheck);
     onZoomTap("pan1_open_btn", &LeftWall::pan01OpenCheck);
     onZoomTap("pan2_open_btn", &LeftWall::pan02OpenCheck);
@@ -20,12 +20,8 @@ class LeftWall final : public play::Place<Scene> {
   }
 
  private:
-  void moveDoorSet() { systemZoomPlaceMoveSet("door_btn"); }
-  void moveCupSet() { systemZoomPlaceMoveSet("cup_btn"); }
-
   // The pans: cherries in one, footprints in the other.
 
-  void movePanSet() { systemZoomPlaceMoveSet("pan_btn"); }
   void pan01OpenCheck() { viewPan01OpenCheck(); }
   void pan02OpenCheck() { zoom().show("pan2"); }
   void panCloseCheck() { zoom().show(1); }

@@ -13,11 +13,12 @@ class RightWall final : public play::Place<Scene> {
     onMainDoor("door", {"se_door01", "se_door01"}, &RightWall::viewMainPlaceOpenCheck,
                &RightWall::viewMainPlaceCloseCheck);
     onMainTap("can_opener_btn", &RightWall::itemCanOpenerCheck);
-    onMainTap("device_btn", &RightWall::moveDeviceSet);
+    closeUp("device_btn", &RightWall::viewDeviceCheck, &RightWall::viewFrogCloseCheck)
+        .backWith(&RightWall::viewMainPlaceOpenCheck);
     onZoomTap("m#_btn", &RightWall::deviceMarkChangeBtnClick);
     onZoomTap("pliers_btn", &RightWall::itemPliersCheck);
-    onZoomTap("frog_open_btn", &RightWall::frogOpenCheck);
-    onZoomTap("frog_close_btn", &RightWall::frogCloseCheck);
+    onZoomDoor("frog", play::kHinged, &RightWall::viewFrogOpenCheck, &RightWall::viewFrogCloseCheck,
+               play::DoorGate::key("key04"));
     onZoomTap("fruit5_btn", &RightWall::fruit05GetCheck);
   }
 
@@ -33,11 +34,6 @@ class RightWall final : public play::Place<Scene> {
   // The cupboard is shut on arrival, and still open on stepping back from the device.
 
   void viewMainPlaceCheck() override { viewMainPlaceCloseCheck(); }
-
-  void movePrevBtnClick() override {
-    systemMainPlaceBackSet();
-    viewMainPlaceOpenCheck();
-  }
 
   void itemCanOpenerCheck() {
     room().itemGetSet("can_opener");
@@ -59,12 +55,6 @@ class RightWall final : public play::Place<Scene> {
 
   // The device, which holds the pliers.
 
-  void moveDeviceSet() {
-    systemZoomPlaceMoveSet("device_btn");
-    viewDeviceCheck();
-    viewFrogCloseCheck();
-  }
-
   void deviceMarkChangeBtnClick(View& mark) {
     kDevice.turn(*this, mark, &RightWall::viewDeviceCheck);
   }
@@ -82,17 +72,6 @@ class RightWall final : public play::Place<Scene> {
   void viewDeviceMarkBtnCheck() { kDevice.show(zoom()); }
 
   // The frog, with cherries in its glass tummy.
-
-  void frogOpenCheck() {
-    if (!unlockedBy("key04")) return;
-    viewFrogOpenCheck();
-    soundPlaySet("se_open01");
-  }
-
-  void frogCloseCheck() {
-    viewFrogCloseCheck();
-    soundPlaySet("se_open01");
-  }
 
   void fruit05GetCheck() {
     room().fruitGetSet(5);

@@ -9,9 +9,9 @@ namespace room09 {
 class LeftWall final : public play::Place<Scene> {
  public:
   LeftWall() {
-    onMainTap("frame_btn", &LeftWall::moveFrameSet);
-    onMainTap("box_btn", &LeftWall::moveBoxSet);
-    onMainTap("word_btn", &LeftWall::moveWordSet);
+    closeUp("frame_btn");
+    closeUp("box_btn", &LeftWall::viewBoxCloseCheck);
+    closeUp("word_btn", &LeftWall::viewWordCheck);
     onZoomDoor("frame", play::kHinged, &LeftWall::viewFrameOpenCheck);
     onZoomTap("fruit1_btn", &LeftWall::fruit01GetCheck);
     onZoomTap("box_input_btn", &LeftWall::boxInputViewCheck);
@@ -26,8 +26,6 @@ class LeftWall final : public play::Place<Scene> {
 
   // The picture, which hides a niche.
 
-  void moveFrameSet() { systemZoomPlaceMoveSet("frame_btn"); }
-
   void fruit01GetCheck() {
     room().fruitGetSet(1);
     viewFrameOpenCheck();
@@ -36,11 +34,6 @@ class LeftWall final : public play::Place<Scene> {
   void viewFrameOpenCheck() { viewOpenOnFruit(zoom(), 1); }
 
   // The box.
-
-  void moveBoxSet() {
-    systemZoomPlaceMoveSet("box_btn");
-    viewBoxCloseCheck();
-  }
 
   void boxInputViewCheck() { zoom("input_mc").setVisible(true); }
 
@@ -62,11 +55,6 @@ class LeftWall final : public play::Place<Scene> {
   void viewBoxOpenCheck() { viewOpenOnFruit(zoom(), 2); }
 
   // The name plate, held up by one screw.
-
-  void moveWordSet() {
-    systemZoomPlaceMoveSet("word_btn");
-    viewWordCheck();
-  }
 
   void wordScrewCheck() {
     if (!consumeOrRefuse("screwdriver01")) return;

@@ -10,16 +10,16 @@ namespace room09 {
 class RightWall final : public play::Place<Scene> {
  public:
   RightWall() {
-    onMainTap("door_btn", &RightWall::moveDoorSet);
-    onMainTap("frog_btn", &RightWall::moveFrogSet);
-    onMainTap("cold_btn", &RightWall::moveColdSet);
-    onMainTap("device_btn", &RightWall::moveDeviceSet);
-    onMainTap("canned_btn", &RightWall::moveCannedSet);
+    closeUp("door_btn", &RightWall::viewDoorCheck);
+    closeUp("frog_btn", &RightWall::viewFrogCloseCheck);
+    closeUp("input_btn", &RightWall::viewInputResetCheck).in("frog");
+    closeUp("cold_btn", &RightWall::viewColdCloseCheck);
+    closeUp("device_btn", &RightWall::viewDeviceCheck);
+    closeUp("canned_btn", &RightWall::viewCannedCheck);
     onZoomTap("door_btn", &RightWall::doorOpenCheck);
     onZoomTap("rolling_pin_btn", &RightWall::itemRollingPinCheck);
     onZoomTap("fruit4_btn", &RightWall::fruit04GetCheck);
     onZoomTap("frog_lock_btn", &RightWall::lockedCheck);
-    onZoomTap("input_btn", &RightWall::moveInputSet);
     onZoomDoor("frog", play::kHinged, &RightWall::viewFrogOpenCheck,
                &RightWall::viewFrogCloseCheck);
     onZoomTap("can_opener_btn", &RightWall::itemCanOpenerCheck);
@@ -49,17 +49,7 @@ class RightWall final : public play::Place<Scene> {
     scene().viewScrewdriverCheck(view.child("screwdriver_mc"));
   }
 
-  void movePrevBtnClick() override {
-    if (label() == "input") return moveFrogSet();
-    systemMainPlaceBackSet();
-  }
-
   // The door, and what is beside it.
-
-  void moveDoorSet() {
-    systemZoomPlaceMoveSet("door_btn");
-    viewDoorCheck();
-  }
 
   void itemRollingPinCheck() {
     room().itemGetSet("rolling_pin");
@@ -79,10 +69,7 @@ class RightWall final : public play::Place<Scene> {
 
   // The frog, which holds the can opener.
 
-  void moveFrogSet() {
-    systemZoomPlaceMoveSet("frog_btn");
-    viewFrogCloseCheck();
-  }
+  void moveFrogSet() { moveZoomPlaceSet("frog_btn"); }
 
   void itemCanOpenerCheck() {
     room().itemGetSet("can_opener");
@@ -103,11 +90,6 @@ class RightWall final : public play::Place<Scene> {
 
   // The frog's pad of nine casks.
 
-  void moveInputSet() {
-    systemZoomPlaceMoveSet("input_btn");
-    viewInputResetCheck();
-  }
-
   void inputNumberBtnClick(View& button) { kPad.press(button, frog_input_array); }
 
   void inputOkBtnClick() {
@@ -124,11 +106,6 @@ class RightWall final : public play::Place<Scene> {
 
   // The icebox, which holds the juice.
 
-  void moveColdSet() {
-    systemZoomPlaceMoveSet("cold_btn");
-    viewColdCloseCheck();
-  }
-
   void itemDrinkCheck() {
     room().itemGetSet("drink01");
     viewColdOpenCheck();
@@ -143,11 +120,6 @@ class RightWall final : public play::Place<Scene> {
   void viewColdOpenCheck() { viewOpenOnItem(zoom(), "drink01", "drink"); }
 
   // The mangle, which lacks a roller.
-
-  void moveDeviceSet() {
-    systemZoomPlaceMoveSet("device_btn");
-    viewDeviceCheck();
-  }
 
   void devicePinCheck() {
     if (!room().consume("rolling_pin")) return;
@@ -176,11 +148,6 @@ class RightWall final : public play::Place<Scene> {
   }
 
   // The can, which only a look into its crate shows.
-
-  void moveCannedSet() {
-    systemZoomPlaceMoveSet("canned_btn");
-    viewCannedCheck();
-  }
 
   void viewCannedCheck() { scene().viewCannedCheck(zoom()); }
 

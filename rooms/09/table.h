@@ -10,7 +10,7 @@ class Table final : public play::Place<Scene> {
  public:
   Table() {
     onMainTap("fruit7_btn", &Table::fruit07GetCheck);
-    onMainTap("glass_btn", &Table::moveGlassSet);
+    closeUp("glass_btn", &Table::viewGlassCheck);
     onZoomTap("glass_drink_btn", &Table::glassDrinkCheck);
   }
 
@@ -26,11 +26,6 @@ class Table final : public play::Place<Scene> {
   }
 
   // The glass.
-
-  void moveGlassSet() {
-    systemZoomPlaceMoveSet("glass_btn");
-    viewGlassCheck();
-  }
 
   void glassDrinkCheck() {
     if (!room().consume("drink01")) return;
