@@ -9,10 +9,10 @@ namespace room10 {
 class Door final : public play::Place<Scene> {
  public:
   Door() {
+    closeUp("frog_btn", &Door::viewFrogCheck);
+    closeUp("canned_btn", &Door::viewCannedCheck);
+    closeUp("planter_btn", &Door::viewPlanterCheck);
     onMainTap("door_btn", &Door::doorOpenCheck);
-    onMainTap("frog_btn", &Door::moveFrogSet);
-    onMainTap("canned_btn", &Door::moveCannedSet);
-    onMainTap("planter_btn", &Door::movePlanterSet);
     onZoomTap("frog_input_btn", &Door::frogInputViewCheck);
     onZoomTap("tip_btn", &Door::itemTipCheck);
     onZoomTap("fruit2_btn", &Door::fruit02GetCheck);
@@ -29,11 +29,6 @@ class Door final : public play::Place<Scene> {
   }
 
   // The frog.
-
-  void moveFrogSet() {
-    systemZoomPlaceMoveSet("frog_btn");
-    viewFrogCheck();
-  }
 
   void frogInputViewCheck() { zoom("input_mc").setVisible(true); }
 
@@ -70,19 +65,9 @@ class Door final : public play::Place<Scene> {
 
   // The can.
 
-  void moveCannedSet() {
-    systemZoomPlaceMoveSet("canned_btn");
-    viewCannedCheck();
-  }
-
   void viewCannedCheck() { scene().viewCannedCheck(zoom()); }
 
   // The planter, where a key hangs from a plant label.
-
-  void movePlanterSet() {
-    systemZoomPlaceMoveSet("planter_btn");
-    viewPlanterCheck();
-  }
 
   void itemKeyCheck() {
     room().itemGetSet("key05");

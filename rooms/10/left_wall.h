@@ -11,9 +11,9 @@ namespace room10 {
 class LeftWall final : public play::Place<Scene> {
  public:
   LeftWall() {
+    closeUp("juicer_btn", &LeftWall::viewJuicerCheck);
+    closeUp("input_btn", &LeftWall::viewInputResetCheck).in("juicer");
     onMainTap("fruit1_btn", &LeftWall::fruit01GetCheck);
-    onMainTap("juicer_btn", &LeftWall::moveJuicerSet);
-    onZoomTap("input_btn", &LeftWall::moveInputSet);
     onZoomTap("c#_btn", &LeftWall::inputColorBtnClick);
     onZoomTap("ok_btn", &LeftWall::inputOkBtnClick);
     onZoomTap("juicer_switch_btn", &LeftWall::juicerSwitchCheck);
@@ -28,22 +28,12 @@ class LeftWall final : public play::Place<Scene> {
     scene().viewFruitVisibleCheck(main("fruit1_mc"));
   }
 
-  void movePrevBtnClick() override {
-    if (zoom_place_code == "input") return moveJuicerSet();
-    systemMainPlaceBackSet();
-  }
-
   void fruit01GetCheck() {
     room().fruitGetSet(1);
     viewMainPlaceAllCheck();
   }
 
   // The press.
-
-  void moveJuicerSet() {
-    systemZoomPlaceMoveSet("juicer_btn");
-    viewJuicerCheck();
-  }
 
   void juicerSwitchCheck() {
     room().juicer_switch_flag = true;
@@ -65,11 +55,6 @@ class LeftWall final : public play::Place<Scene> {
 
   // Its panel: ten presses, of which only how many of each bloom counts.
 
-  void moveInputSet() {
-    systemZoomPlaceMoveSet("input_btn");
-    viewInputResetCheck();
-  }
-
   void inputColorBtnClick(View& button) {
     juicer_input_array.push_back(button.number());
     if (juicer_input_array.size() > COLOR_MAX) return inputColorBtnFail();
@@ -81,7 +66,7 @@ class LeftWall final : public play::Place<Scene> {
     std::ranges::sort(counted);
     if (!play::confirm(zoom(), counted, room().juicer_pass_array)) return inputColorBtnReset();
     room().juicer_pass_lock = true;
-    moveJuicerSet();
+    moveZoomPlaceSet("juicer_btn");
     scene().viewRoomAllCheck();
     soundPlaySet("se_unlock01");
   }

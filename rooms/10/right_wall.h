@@ -9,20 +9,20 @@ namespace room10 {
 class RightWall final : public play::Place<Scene> {
  public:
   RightWall() {
-    onMainTap("cabinet_btn", &RightWall::moveCabinetSet);
-    onMainTap("cold_btn", &RightWall::moveColdSet);
-    onMainTap("device_btn", &RightWall::moveDeviceSet);
+    closeUp("cabinet_btn", &RightWall::viewCabinetCloseCheck);
+    closeUp("cold_btn", &RightWall::viewColdCloseCheck);
+    closeUp("device_btn", &RightWall::viewDeviceCheck);
     onZoomTap("tip_set_btn", &RightWall::cabinetTipCheck);
     onZoomTap("cabinet_lock_btn", &RightWall::lockedCheck);
     onZoomDoor("cabinet", play::kHinged, &RightWall::viewCabinetOpenCheck,
                &RightWall::viewCabinetCloseCheck);
     onZoomTap("fruit4_btn", &RightWall::fruit04GetCheck);
-    onZoomTap("cold_open_btn", &RightWall::coldOpenCheck);
-    onZoomTap("cold_close_btn", &RightWall::coldCloseCheck);
+    onZoomDoor("cold", play::kSealed, &RightWall::viewColdOpenCheck, &RightWall::viewColdCloseCheck,
+               play::DoorGate::key("key05"));
     onZoomTap("fruit5_btn", &RightWall::fruit05GetCheck);
     onZoomTap("device_turn_btn", &RightWall::deviceTurnCheck);
-    onZoomTap("drawer_open_btn", &RightWall::drawerOpenCheck);
-    onZoomTap("drawer_close_btn", &RightWall::drawerCloseCheck);
+    onZoomDoor("drawer", play::kHinged, &RightWall::viewDrawerOpenCheck, 1,
+               play::DoorGate::lock(&RightWall::drawerUnlocked));
     onZoomTap("fruit6_btn", &RightWall::fruit06GetCheck);
   }
 
@@ -35,11 +35,6 @@ class RightWall final : public play::Place<Scene> {
   }
 
   // The seed cabinet, whose arrow lacks its head.
-
-  void moveCabinetSet() {
-    systemZoomPlaceMoveSet("cabinet_btn");
-    viewCabinetCloseCheck();
-  }
 
   void cabinetTipCheck() {
     if (!consumeOrRefuse("tip01")) return;
@@ -56,23 +51,7 @@ class RightWall final : public play::Place<Scene> {
   void viewCabinetCloseCheck() { scene().viewCabinetCheck(zoom()); }
   void viewCabinetOpenCheck() { viewOpenOnFruit(zoom(), 4); }
 
-  // The ice chest.
-
-  void moveColdSet() {
-    systemZoomPlaceMoveSet("cold_btn");
-    viewColdCloseCheck();
-  }
-
-  void coldOpenCheck() {
-    if (!unlockedBy("key05")) return;
-    viewColdOpenCheck();
-    soundPlaySet("se_fridge_open");
-  }
-
-  void coldCloseCheck() {
-    viewColdCloseCheck();
-    soundPlaySet("se_fridge_close");
-  }
+  // The ice chest, which the leaf key opens.
 
   void fruit05GetCheck() {
     room().fruitGetSet(5);
@@ -89,11 +68,6 @@ class RightWall final : public play::Place<Scene> {
   // The vane and the drawer under it. Nothing latches: the drawer opens whenever the vane
   // points the right way.
 
-  void moveDeviceSet() {
-    systemZoomPlaceMoveSet("device_btn");
-    viewDeviceCheck();
-  }
-
   void deviceTurnCheck() {
     if (zoom().frame() != 1) return lockedCheck();
     room().device_pos_number = room().device_pos_number % POSITION_MAX + 1;
@@ -101,16 +75,7 @@ class RightWall final : public play::Place<Scene> {
     scene().viewRoomAllCheck();
   }
 
-  void drawerOpenCheck() {
-    if (room().device_pos_number != room().drawer_pos_number) return lockedCheck();
-    viewDrawerOpenCheck();
-    soundPlaySet("se_open01");
-  }
-
-  void drawerCloseCheck() {
-    zoom().show(1);
-    soundPlaySet("se_open01");
-  }
+  bool drawerUnlocked() const { return room().device_pos_number == room().drawer_pos_number; }
 
   void fruit06GetCheck() {
     room().fruitGetSet(6);
