@@ -5,6 +5,7 @@
 
 #include "desktop/text.h"
 #include "play/room_body.h"
+#include "tools/taken_fruits.h"
 
 namespace tools {
 namespace {
@@ -47,6 +48,7 @@ RandomPlayer::RandomPlayer(int room, unsigned seed, std::ostream& script)
   driver_.player().after_step = [this] {
     checkPickUps();
     checkSlots();
+    checkTakenFruits();
   };
 }
 
@@ -168,6 +170,12 @@ void RandomPlayer::checkSlots() {
       throw Failure(slot.name() + " is lit without being selected, or the other way round");
     }
   }
+}
+
+void RandomPlayer::checkTakenFruits() {
+  if (!game_.room()) return;
+  const std::vector<std::string> shown = takenFruitsOnShow(*game_.room(), Reach(game_.stage()));
+  if (!shown.empty()) throw Failure(shown.front() + " shows a fruit that has been taken");
 }
 
 /// Left alone, the game must come to offer a way on; and a place, a way out of it.

@@ -35,6 +35,7 @@ class RandomPlayer {
   void checkPickUps();
   const std::set<std::string>& takenBack();
   void checkSlots();
+  void checkTakenFruits();
   void checkWayOn();
 
   std::mt19937 random_;
