@@ -1,8 +1,7 @@
 #pragma once
 
-#include <algorithm>
-
 #include "play/place_view.h"
+#include "play/sequence.h"
 #include "rooms/10/scene.h"
 
 namespace room10 {
@@ -22,6 +21,11 @@ class LeftWall final : public play::Place<Scene> {
 
  private:
   static constexpr size_t COLOR_MAX = 10;
+  static constexpr play::SequenceLock<Room> kBlooms{.solution = &Room::juicer_pass_array,
+                                                    .solved = &Room::juicer_pass_lock,
+                                                    .lamp = "step_mc",
+                                                    .most_presses = COLOR_MAX,
+                                                    .judged = play::sorted};
 
   void viewMainPlaceCheck() override {
     scene().viewJuicerCheck(main("juicer_mc"));
@@ -55,25 +59,18 @@ class LeftWall final : public play::Place<Scene> {
 
   // Its panel: ten presses, of which only how many of each bloom counts.
 
-  void inputColorBtnClick(View& button) {
-    juicer_input_array.push_back(button.number());
-    if (juicer_input_array.size() > COLOR_MAX) return inputColorBtnFail();
-    zoom("step_mc").show(static_cast<int>(juicer_input_array.size()) + 1);
+  void inputColorBtnClick(View& bloom) {
+    kBlooms.record(zoom(), juicer_input_array, bloom.number());
   }
 
   void inputOkBtnClick() {
-    play::Code counted = juicer_input_array;
-    std::ranges::sort(counted);
-    if (!play::confirm(zoom(), counted, room().juicer_pass_array)) return inputColorBtnReset();
-    room().juicer_pass_lock = true;
-    moveZoomPlaceSet("juicer_btn");
-    scene().viewRoomAllCheck();
-    soundPlaySet("se_unlock01");
+    kBlooms.confirm(*this, zoom(), juicer_input_array, &LeftWall::viewJuicerSolvedCheck);
   }
 
-  void inputColorBtnFail() {
-    inputColorBtnReset();
-    soundPlaySet("se_button01");
+  /// Solved, the panel gives way to the press itself.
+  void viewJuicerSolvedCheck() {
+    moveZoomPlaceSet("juicer_btn");
+    scene().viewRoomAllCheck();
   }
 
   void viewInputResetCheck() {
@@ -81,12 +78,7 @@ class LeftWall final : public play::Place<Scene> {
       zoom(display::numbered("c", colour, "_btn")).makeSingleTarget();
     }
     zoom("ok_btn").makeSingleTarget();
-    inputColorBtnReset();
-  }
-
-  void inputColorBtnReset() {
-    juicer_input_array.clear();
-    zoom("step_mc").show(1);
+    kBlooms.reset(zoom(), juicer_input_array);
   }
 
   play::Code juicer_input_array;
