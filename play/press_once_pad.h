@@ -22,7 +22,8 @@ struct PressOncePad {
   std::span<const std::string_view> names = {};
   std::string_view lamp = {};
   size_t most_presses = 0;
-  bool (*judged)(const Entry&, const Solution&) = inOrder;
+  /// How the entry is compared with the solution: in order, sorted or summed.
+  bool (*compared)(const Entry&, const Solution&) = inOrder;
   std::string_view solved_sound = "se_unlock01";
 
   /// Starts a new attempt on the pad in `holder`.
@@ -68,7 +69,7 @@ struct PressOncePad {
             .solved = solved,
             .lamp = lamp,
             .most_presses = most_presses,
-            .judged = judged,
+            .compared = compared,
             .solved_sound = solved_sound};
   }
 

@@ -39,7 +39,8 @@ struct SequenceLock {
   /// A sliding lock keeps only the latest `window` presses, judges them at every turn, and keeps
   /// them after a miss.
   size_t window = 0;
-  bool (*judged)(const Entry&, const Solution&) = inOrder;
+  /// How the entry is compared with the solution: in order, sorted or summed.
+  bool (*compared)(const Entry&, const Solution&) = inOrder;
   std::string_view solved_sound = "se_unlock01";
 
   /// Starts a new attempt: the entry empty, the lamp on frame 1.
@@ -103,7 +104,7 @@ struct SequenceLock {
   template <class Place>
   bool settle(Place& place, display::View& holder, Entry& entry, Rule<Place> redraw) const {
     Room& room = holder.ancestor<Room>();
-    if (judged(entry, room.*solution)) {
+    if (compared(entry, room.*solution)) {
       room.*solved = true;
       (place.*redraw)();
       room.soundPlaySet(solved_sound);

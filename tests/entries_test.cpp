@@ -147,7 +147,7 @@ TEST_F(Entries, AnOkPadOfTwoBySumTakesExactlyTwoDifferentNumbers) {
                                                              .prefix = "p",
                                                              .last = 3,
                                                              .most_presses = 2,
-                                                             .judged = play::summed};
+                                                             .compared = play::summed};
   bench->total = 4;
   struct Case {
     std::vector<const char*> keys;
@@ -169,7 +169,7 @@ TEST_F(Entries, AnEntryWithRepeatsCountsUpToItsMostAndMayBeSorted) {
                                                      .solved = &Bench::pass_lock,
                                                      .lamp = "lamp_mc",
                                                      .most_presses = 5,
-                                                     .judged = play::sorted};
+                                                     .compared = play::sorted};
   bench->pass_array = {1, 1, 2, 3, 3};
   Code entry;
   kColors.reset(*pad, entry);

@@ -25,7 +25,7 @@ class LeftWall final : public play::Place<Scene> {
                                                     .solved = &Room::juicer_pass_lock,
                                                     .lamp = "step_mc",
                                                     .most_presses = COLOR_MAX,
-                                                    .judged = play::sorted};
+                                                    .compared = play::sorted};
 
   void viewMainPlaceCheck() override {
     scene().viewJuicerCheck(main("juicer_mc"));

@@ -3,13 +3,10 @@
 namespace room10 {
 
 void Room::startGameSet() {
-  itemsSet({"key05", "tip01", "juicer", "can_opener", "fruit_key"});
   juicer_pass_array = {1, 1, 1, 2, 3, 3, 3, 3, 4, 4};
   drawer_pos_number = 3;
   keta4_pass_array = {9, 2, 4, 6};
 }
-
-void Room::menuDataCheck() { menuSet({"key05", "tip01", "juicer", "can_opener", "fruit_key"}); }
 
 int Room::checkerHintNumberGet() const {
   return firstUnmet({

@@ -7,7 +7,7 @@ namespace room10 {
 /// The greenhouse. README.md has its story and its clues.
 class Room final : public play::RoomBody, public play::Keta4Lock {
  public:
-  Room() : RoomBody(10) {}
+  Room() : RoomBody(10, {"key05", "tip01", "juicer", "can_opener", "fruit_key"}) {}
 
   bool juicer_pass_lock = false;
   bool juicer_switch_flag = false;  ///< The press has been run.
@@ -17,7 +17,6 @@ class Room final : public play::RoomBody, public play::Keta4Lock {
 
  private:
   void startGameSet() override;
-  void menuDataCheck() override;
   int checkerHintNumberGet() const override;
 };
 
