@@ -1,8 +1,8 @@
 #pragma once
 
 #include "play/place_view.h"
+#include "play/press_once_pad.h"
 #include "rooms/13/scene.h"
-#include "rooms/13/tile_pad.h"
 
 namespace room13 {
 
@@ -28,8 +28,11 @@ class LeftWall final : public play::Place<Scene> {
   }
 
  private:
-  static constexpr size_t INPUT_MAX = 9;
-  static constexpr TilePad kPad{.buttons = INPUT_MAX};
+  static constexpr int INPUT_MAX = 9;
+  static constexpr play::PressOncePad<Room> kPad{.solution = &Room::device_pass_array,
+                                                 .solved = &Room::device_pass_lock,
+                                                 .prefix = "p",
+                                                 .last = INPUT_MAX};
 
   void viewMainPlaceCheck() override {
     scene().viewDeviceCheck(main("device_mc"));
@@ -40,10 +43,7 @@ class LeftWall final : public play::Place<Scene> {
   // The brass box, which opens to its nine tiles pressed in the clock's order.
 
   void deviceInputBtnClick(View& tile) {
-    if (!kPad.press(tile, device_input_array, room().device_pass_array)) return;
-    room().device_pass_lock = true;
-    viewDeviceAllCheck();
-    soundPlaySet("se_unlock01");
+    kPad.press(*this, tile, device_input_array, &LeftWall::viewDeviceAllCheck);
   }
 
   void deviceInputBtnReset() { kPad.reset(zoom(), device_input_array); }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "play/place_view.h"
+#include "play/press_once_pad.h"
 #include "rooms/13/scene.h"
-#include "rooms/13/tile_pad.h"
 
 namespace room13 {
 
@@ -30,16 +30,16 @@ class RightWall final : public play::Place<Scene> {
   }
 
  private:
-  static constexpr size_t INPUT_MAX = 9;
-  static constexpr TilePad kPad{.buttons = INPUT_MAX};
+  static constexpr int INPUT_MAX = 9;
+  static constexpr play::PressOncePad<Room> kPad{.solution = &Room::cabinet_pass_array,
+                                                 .solved = &Room::cabinet_pass_lock,
+                                                 .prefix = "p",
+                                                 .last = INPUT_MAX};
 
   // The cabinet: a glass that key06 unlocks, and behind it a door with nine tiles.
 
   void cabinetInputBtnClick(View& tile) {
-    if (!kPad.press(tile, cabinet_input_array, room().cabinet_pass_array)) return;
-    room().cabinet_pass_lock = true;
-    viewCabinetCloseCheck();
-    soundPlaySet("se_unlock01");
+    kPad.press(*this, tile, cabinet_input_array, &RightWall::viewCabinetCloseCheck);
   }
 
   void cabinetInputBtnReset() { kPad.reset(zoom(), cabinet_input_array); }

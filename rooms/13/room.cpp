@@ -3,7 +3,6 @@
 namespace room13 {
 
 void Room::startGameSet() {
-  itemsSet({"pliers01", "parts04", "key06", "can_opener", "fruit_key"});
   device_pass_lock = false;
   device_pass_array = {5, 9, 1, 7, 3, 6, 2, 8, 4};
   cabinet_pass_lock = false;
@@ -12,8 +11,6 @@ void Room::startGameSet() {
   frog_pass_array = {5, 6, 3};
   frog_input_array = {1, 1, 1};
 }
-
-void Room::menuDataCheck() { menuSet({"pliers01", "parts04", "key06", "can_opener", "fruit_key"}); }
 
 int Room::checkerHintNumberGet() const {
   return firstUnmet({

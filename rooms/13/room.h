@@ -8,7 +8,7 @@ namespace room13 {
 /// The riad courtyard. README.md has its story and its clues.
 class Room final : public play::RoomBody {
  public:
-  Room() : RoomBody(13) {}
+  Room() : RoomBody(13, {"pliers01", "parts04", "key06", "can_opener", "fruit_key"}) {}
 
   bool device_pass_lock = false;
   play::Code device_pass_array;
@@ -20,7 +20,6 @@ class Room final : public play::RoomBody {
 
  private:
   void startGameSet() override;
-  void menuDataCheck() override;
   int checkerHintNumberGet() const override;
 };
 
