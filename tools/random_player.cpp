@@ -12,22 +12,6 @@ namespace {
 
 using display::numbered;
 
-/// A room takes an item back on purpose only if its walkthrough shows it.
-std::set<std::string> takenBackIn(int room) {
-  HeadlessGame game({.cleared = room - 1, .house_adverts = false});
-  Driver driver(game);
-  std::set<std::string> used, taken_back;
-  for (const std::string& line : walkthroughOf(room)) {
-    driver.run(line);
-    if (!game.room()) continue;
-    for (const auto& [item, state] : game.room()->item_array) {
-      if (state >= play::kUsed) used.insert(item);
-      if (state == play::kHeld && used.contains(item)) taken_back.insert(item);
-    }
-  }
-  return taken_back;
-}
-
 /// The buttons that are there whatever the room shows.
 bool isFurniture(const display::View& view) {
   return view.name() == "open_btn" || view.name() == "hint_open_btn" ||
@@ -148,18 +132,10 @@ void RandomPlayer::checkPickUps() {
   const auto gained = std::ranges::count_if(held_.items, [&](const auto& item) {
     const int was = before.items.at(item.first);
     return item.second == play::kHeld &&
-           (was == play::kNotFound || (was >= play::kUsed && takenBack().contains(item.first)));
+           (was == play::kNotFound || (was >= play::kUsed && held_.room->isReturnable(item.first)));
   });
   if (std::count(fresh, effects.end(), "se_item_get") > gained)
     throw Failure("an item was picked up twice");
-}
-
-const std::set<std::string>& RandomPlayer::takenBack() {
-  // Play may wander through the room list into another room, which has its own take-backs.
-  const int room = game_.room()->room_number;
-  auto known = taken_back_.find(room);
-  if (known == taken_back_.end()) known = taken_back_.emplace(room, takenBackIn(room)).first;
-  return known->second;
 }
 
 void RandomPlayer::checkSlots() {
