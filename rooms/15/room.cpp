@@ -3,15 +3,8 @@
 namespace room15 {
 
 void Room::startGameSet() {
-  itemsSet({"server01", "parts05", "key09", "jam01", "can_opener", "fruit_key"});
   color_pass_array = {1, 4, 2, 3};
   keta4_pass_array = {9, 6, 4, 2};
-}
-
-void Room::menuDataCheck() {
-  // The part from under the cake takes the cake server's slot once the server is done with.
-  const bool swapped = checkerUsedItem("server01") && checkerGetItem("parts05");
-  menuSet({swapped ? "parts05" : "server01", "key09", "jam01", "can_opener", "fruit_key"});
 }
 
 int Room::checkerHintNumberGet() const {

@@ -7,7 +7,10 @@ namespace room15 {
 /// The ship's galley. README.md has its story and its clues.
 class Room final : public play::RoomBody, public play::Keta4Lock {
  public:
-  Room() : RoomBody(15) {}
+  // The cog from under the cake takes the cake server's slot once the server is done with.
+  Room()
+      : RoomBody(15, {play::Slot("server01").then("parts05"), "key09", "jam01", "can_opener",
+                      "fruit_key"}) {}
 
   bool color_pass_lock = false;
   play::Code color_pass_array;
@@ -15,7 +18,6 @@ class Room final : public play::RoomBody, public play::Keta4Lock {
 
  private:
   void startGameSet() override;
-  void menuDataCheck() override;
   int checkerHintNumberGet() const override;
 };
 
