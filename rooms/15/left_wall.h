@@ -43,12 +43,19 @@ class LeftWall final : public play::Place<Scene> {
   void cabinetJamCheck(View& jar) {
     if (!room().consume("key09")) return moveZoomPlaceSet(jar.name());
     viewCabinetCloseCheck();
-    soundPlaySet("se_unlock01");
+    keyTurnedSet();
   }
 
   void cabinetLockCheck() {
     if (!consumeOrRefuse("key09")) return;
     moveCabinetSet();
+    keyTurnedSet();
+  }
+
+  /// The cabinet looks the same locked or not, from across the galley as up close, so the turn of
+  /// the key is what shows that it gave.
+  void keyTurnedSet() {
+    room().showEffect("KeyTurn");
     soundPlaySet("se_unlock01");
   }
 
