@@ -12,7 +12,7 @@ class LeftWall final : public play::Place<Scene> {
   LeftWall() {
     onMainDoor("right", play::kHinged, "open");
     closeUp("cabinet_btn", &LeftWall::viewCabinetCloseCheck);
-    closeUp("jam#_btn").in("cabinet");
+    closeUp("jam#_btn").in("cabinet");  // entered by cabinetJamCheck, when no key is chosen
     closeUp("plug_btn").in("cabinet").backWith(&LeftWall::viewCabinetOpenCheck);
     closeUp("window_btn", &LeftWall::viewWindowCheck);
     closeUp("shelf_btn", &LeftWall::viewShelfCloseCheck);
@@ -39,7 +39,8 @@ class LeftWall final : public play::Place<Scene> {
 
   void moveCabinetSet() { moveZoomPlaceSet("cabinet_btn"); }
 
-  /// With the key chosen, a jar's button is the glass door; otherwise it is a look at the jar.
+  /// With the key chosen, a tap on a jar behind the glass unlocks the doors; otherwise it is a look
+  /// at the jar.
   void cabinetJamCheck(View& jar) {
     if (!room().consume("key09")) return moveZoomPlaceSet(jar.name());
     viewCabinetCloseCheck();
