@@ -7,7 +7,7 @@ void Room::startGameSet() {
   frog_pass_array = {3, 1, 4, 4, 2, 1};
   sink_bowl_flag = false;
   canister_pass_lock = false;
-  canister_pass_array = {4, 1, 3, 2};
+  canister_pass_array = {3, 4, 1, 2};
   canister_input_array = {1, 1, 1, 1};
   keta4_pass_lock = false;
   keta4_pass_array = {7, 3, 0, 8};
