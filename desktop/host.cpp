@@ -1,5 +1,7 @@
 #include "desktop/host.h"
 
+#include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include "desktop/text.h"
@@ -37,13 +39,18 @@ void Host::listen(std::function<void()> deactivated, std::function<void()> activ
   if (!active_) deactivated_();  // it began to listen in the background, and must catch up
 }
 
-std::optional<display::Size> parseScreen(std::string_view text) {
+display::Size parseScreen(std::string_view text) {
   const size_t cross = text.find('x');
-  if (cross == std::string_view::npos) return std::nullopt;
-  const int width = toInteger(text.substr(0, cross)).value_or(0);
-  const int height = toInteger(text.substr(cross + 1)).value_or(0);
-  if (std::min(width, height) < 100 || std::max(width, height) > 8192) return std::nullopt;
-  return display::Size{static_cast<double>(width), static_cast<double>(height)};
+  const std::optional<int> width = toInteger(text.substr(0, cross));
+  const std::optional<int> height =
+      cross == std::string_view::npos ? std::nullopt : toInteger(text.substr(cross + 1));
+  const auto wrong = [&](std::string_view why) {
+    return std::invalid_argument("--screen " + std::string(text) + ": " + std::string(why));
+  };
+  if (!width || !height) throw wrong("give the width and the height in pixels, such as 720x1280");
+  if (std::min(*width, *height) < 100 || std::max(*width, *height) > 8192)
+    throw wrong("each side must be from 100 to 8192 pixels");
+  return display::Size{static_cast<double>(*width), static_cast<double>(*height)};
 }
 
 }  // namespace desktop

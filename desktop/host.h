@@ -61,7 +61,8 @@ class Host final : private platform::Application {
   bool exited_ = false;
 };
 
-/// Reads "720x1280". None unless both sides are from 100 to 8192.
-std::optional<display::Size> parseScreen(std::string_view text);
+/// Reads "720x1280", whose sides are from 100 to 8192. Throws std::invalid_argument that says, for
+/// a person, what is wrong with any other text.
+display::Size parseScreen(std::string_view text);
 
 }  // namespace desktop

@@ -1,4 +1,5 @@
 #include <iostream>
+#include <stdexcept>
 
 #include "desktop/folders.h"
 #include "desktop/sdl/event_loop.h"
@@ -40,8 +41,13 @@ int main(int argc, char** argv) try {
     const std::string_view option = argv[i];
     if (option == "--help") return std::cout << kUsage << kHelp, 0;
     if (option == "--version") return std::cout << "Quill Haven " QUILL_VERSION "\n", 0;
-    screen = option == "--screen" && ++i < argc ? desktop::parseScreen(argv[i]) : std::nullopt;
-    if (!screen) return std::cerr << kUsage, 2;
+    if (option != "--screen" || ++i == argc) return std::cerr << kUsage, 2;
+    try {
+      screen = desktop::parseScreen(argv[i]);
+    } catch (const std::invalid_argument& wrong) {
+      complain(wrong.what());
+      return std::cerr << kUsage, 2;
+    }
   }
   play(screen);
   return 0;

@@ -117,6 +117,9 @@ std::string_view View::label() const {
 
 void View::show(Frame frame) {
   const int number = numberOf(frame);
+  // A view rule shows the state on show again and again: that must not stop a clip which plays
+  // on from it, such as an oven heating on its "warm" frame. A clip that is to stop is stopped.
+  if (number == frame_) return;
   playing_ = false;
   jump(number);
 }
@@ -198,7 +201,14 @@ Point View::pointer() const {
 
 void View::attach(Event event, Handler handler) {
   Attachment attachment{event, std::move(handler)};
-  if (std::ranges::count(handlers_, attachment) == 0) handlers_.push_back(std::move(attachment));
+  if (std::ranges::count(handlers_, attachment) == 0) {
+    handlers_.push_back(std::move(attachment));
+  } else if (!attachment.handler.known()) {
+    // It may be another of the same lambda: keeping one would silently drop the other.
+    mismatch(
+        "was given a second lambda of one kind for one owner, which it can't tell from the"
+        " first; give each its own method or owner");
+  }
 }
 
 void View::detach(Event event, Handler handler) {

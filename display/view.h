@@ -66,7 +66,8 @@ class View {
   std::string_view label() const;
   bool playing() const { return playing_; }
 
-  /// Jumps and stops. The new children exist and are set up when it returns.
+  /// Jumps and stops. The new children exist and are set up when it returns. The frame on show
+  /// changes nothing: a playing view plays on, and its frame script does not run again.
   void show(Frame frame);
   /// Jumps and plays, to the end of the label there or else of the timeline.
   void playFrom(Frame frame);
@@ -103,7 +104,8 @@ class View {
   void makeSingleTarget() { single_target_ = true; }
 
   /// Attaches a handler, unless it is attached already. It ends with this view, so `owner` must
-  /// live as long: it is this view or one above it.
+  /// live as long: it is this view or one above it. A second capturing lambda of one type for one
+  /// owner and event is refused with Mismatch, since it may or may not be the first again.
   template <class Owner, class Function>
   void on(Event event, Owner* owner, Function function) {
     attach(event, Handler(owner, std::move(function)));

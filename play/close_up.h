@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "display/handler.h"
+#include "display/view.h"
 
 namespace play {
 
@@ -13,6 +13,14 @@ class PlaceView;
 
 /// Tap cases by instance name. A "#" in a name stands for a number: "n#_btn".
 using TapCases = std::map<std::string, display::Handler, std::less<>>;
+
+/// Adds what a tap on `button` does. A second case for one button would be dropped unseen, so it
+/// is refused.
+inline void addTapCase(TapCases& cases, std::string button, display::Handler handler) {
+  if (cases.contains(button))
+    throw display::Mismatch("two cases for \"" + button + "\" in a place");
+  cases.emplace(std::move(button), std::move(handler));
+}
 
 /// How one close-up of a place is entered and left. A place declares it once, with closeUp(), and
 /// the place does the entering, the way back and the jumps between siblings.
@@ -37,7 +45,7 @@ class CloseUp {
   /// another. It comes before the place's own cases.
   template <class Place, class... Tapped>
   CloseUp& onTap(std::string button, void (Place::*handler)(Tapped...)) {
-    cases_.emplace(std::move(button), display::Handler(static_cast<Place*>(owner_), handler));
+    addTapCase(cases_, std::move(button), display::Handler(static_cast<Place*>(owner_), handler));
     return *this;
   }
 

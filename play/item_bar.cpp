@@ -23,6 +23,8 @@ void ItemBar::menuViewSet() {
     slot(k).show(state >= kUsed ? "used" : Frame(1));
     slot(k).child("item_mc").show(item);
   }
+  // Selected means held: a slot whose item left that state without itemUsedSet() lets go.
+  if (room().use_item_num != 0 && !use_flag.at(room().use_item_num)) deselect();
 }
 
 void ItemBar::deselect() {

@@ -89,19 +89,19 @@ std::function<void()> PlaceView::redraw(const char* view, Frame frame) {
 void PlaceView::addDoorCases(Cases& cases, const std::string& word, DoorSounds sounds,
                              std::function<void()> open, std::function<void()> shut,
                              std::optional<DoorGate> gate) {
-  cases.emplace(word + "_open_btn", display::Handler(this, [this, open, sound = sounds.opening,
-                                                            gate = std::move(gate)] {
-                  if (gate && !passes(*gate)) return;
-                  open();
-                  if (!sound.empty()) soundPlaySet(sound);
-                }));
+  addTapCase(cases, word + "_open_btn",
+             display::Handler(this, [this, open, sound = sounds.opening, gate = std::move(gate)] {
+               if (gate && !passes(*gate)) return;
+               open();
+               if (!sound.empty()) soundPlaySet(sound);
+             }));
   // One close button, or several where the open door leaves more than one edge in reach.
   const auto shutting = [this, shut, sound = sounds.shutting] {
     shut();
     if (!sound.empty()) soundPlaySet(sound);
   };
   for (const char* button : {"_close_btn", "_close1_btn", "_close2_btn", "_close3_btn"}) {
-    cases.emplace(word + button, display::Handler(this, shutting));
+    addTapCase(cases, word + button, display::Handler(this, shutting));
   }
 }
 
@@ -121,13 +121,13 @@ bool PlaceView::passes(const DoorGate& gate) {
 }
 
 void PlaceView::addCanCases(Cases& cases, int number, std::function<void()> redraw) {
-  cases.emplace("canned_open_btn",
-                display::Handler(this, [this, redraw] { cannedOpenCheck(redraw); }));
-  cases.emplace(display::numbered("fruit", number, "_btn"),
-                display::Handler(this, [this, number, redraw] {
-                  room().fruitGetSet(number);
-                  redraw();
-                }));
+  addTapCase(cases, "canned_open_btn",
+             display::Handler(this, [this, redraw] { cannedOpenCheck(redraw); }));
+  addTapCase(cases, display::numbered("fruit", number, "_btn"),
+             display::Handler(this, [this, number, redraw] {
+               room().fruitGetSet(number);
+               redraw();
+             }));
 }
 
 void PlaceView::cannedOpenCheck(const std::function<void()>& redraw) {

@@ -39,11 +39,13 @@ class PlaceView : public Scenery {
   /// the place, and may take the tapped view. A "#" in the name stands for a number: "n#_btn".
   template <class Place, class... Tapped>
   void onMainTap(std::string button, void (Place::*handler)(Tapped...)) {
-    main_cases_.emplace(std::move(button), display::Handler(static_cast<Place*>(this), handler));
+    addTapCase(main_cases_, std::move(button),
+               display::Handler(static_cast<Place*>(this), handler));
   }
   template <class Place, class... Tapped>
   void onZoomTap(std::string button, void (Place::*handler)(Tapped...)) {
-    zoom_cases_.emplace(std::move(button), display::Handler(static_cast<Place*>(this), handler));
+    addTapCase(zoom_cases_, std::move(button),
+               display::Handler(static_cast<Place*>(this), handler));
   }
 
   /// A door, drawer or lid with `<word>_open_btn` and a close button or up to three

@@ -1,6 +1,7 @@
 #include "play/room_body.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "play/fruit_counter.h"
 #include "play/item_bar.h"
@@ -9,15 +10,17 @@ namespace play {
 
 void RoomBody::setUp() {
   on(display::Event::Removed, this, &RoomBody::addEventBgmRemoveSet);
+  for (const std::string_view name : item_slots.items()) item_array.emplace(name, kNotFound);
   startGameSet();
 }
 
-void RoomBody::itemsSet(std::initializer_list<std::string_view> names) {
-  for (const std::string_view name : names) item_array.emplace(name, kNotFound);
-}
-
-void RoomBody::menuSet(const std::array<std::string_view, MENU_MAX>& names) {
-  std::ranges::copy(names, menu_array.begin() + 1);
+void RoomBody::menuDataCheck() {
+  for (int k = 1; k <= MENU_MAX; ++k) menu_array[k] = item_slots.slot(k).shown(item_array);
+  // A slot shows one item of its chain, so a held item that is not that one would be out of reach.
+  for (const auto& [name, state] : item_array) {
+    const std::string& shown = menu_array[item_slots.slotOf(name)];
+    if (state == kHeld && shown != name) mismatch("holds \"" + name + "\" behind \"" + shown + '"');
+  }
 }
 
 int RoomBody::firstUnmet(std::initializer_list<bool> needs) {
@@ -45,9 +48,17 @@ bool RoomBody::checkerUsingItem(std::string_view name) const {
 }
 
 void RoomBody::itemGetSet(std::string_view name) {
+  give(name);
+  soundPlaySet("se_item_get");
+}
+
+void RoomBody::give(std::string_view name) {
+  const int state = itemState(name);
+  if (state == kHeld || (state >= kUsed && !isReturnable(name))) {
+    mismatch("is given \"" + std::string(name) + "\" again");
+  }
   setItemState(name, kHeld);
   child<ItemBar>("menu_mc").menuViewSet();
-  soundPlaySet("se_item_get");
 }
 
 void RoomBody::itemUsedSet() {
@@ -62,9 +73,31 @@ bool RoomBody::consume(std::string_view name, int state) {
   return true;
 }
 
+bool RoomBody::trade(std::string_view used, std::string_view given, PickUpSound sound) {
+  if (!consume(used)) return false;
+  if (sound == PickUpSound::Play) {
+    itemGetSet(given);
+  } else {
+    give(given);
+  }
+  return true;
+}
+
 void RoomBody::retire(std::string_view name, int state) {
   setItemState(name, state);
   itemUsedSet();
+}
+
+void RoomBody::retireAfter(std::string_view tool, std::initializer_list<bool> done) {
+  if (itemState(tool) == kHeld && std::ranges::all_of(done, std::identity{})) retire(tool);
+}
+
+void RoomBody::advance(std::string_view name, int state) {
+  if (itemState(name) < kUsed || state < kUsed) {
+    mismatch("moves \"" + std::string(name) + "\" on before its use");
+  }
+  setItemState(name, state);
+  child<ItemBar>("menu_mc").menuViewSet();
 }
 
 bool RoomBody::checkerGetFruit(int number) const {

@@ -1,19 +1,28 @@
 #include "play/sequence.h"
 
-namespace play {
+#include <algorithm>
+#include <numeric>
 
-bool judgeSequence(Code& entry, const Code& solution, display::View& lamp) {
-  if (entry.size() >= solution.size()) {
-    if (confirm(lamp, entry, solution)) return true;
-    entry.clear();
-  }
-  lamp.show(static_cast<int>(entry.size()) + 1);
-  return false;
+namespace play {
+namespace {
+
+template <class Entry>
+bool sameCounts(Entry entry, Entry solution) {
+  std::ranges::sort(entry);
+  std::ranges::sort(solution);
+  return entry == solution;
 }
 
-void recordSliding(Code& entry, int press, size_t length) {
-  entry.push_back(press);
-  if (entry.size() > length) entry.erase(entry.begin());
+}  // namespace
+
+bool inOrder(const Code& entry, const Code& solution) { return entry == solution; }
+bool inOrder(const Words& entry, const Words& solution) { return entry == solution; }
+
+bool sorted(const Code& entry, const Code& solution) { return sameCounts(entry, solution); }
+bool sorted(const Words& entry, const Words& solution) { return sameCounts(entry, solution); }
+
+bool summed(const Code& entry, const int& total) {
+  return std::reduce(entry.begin(), entry.end()) == total;
 }
 
 }  // namespace play

@@ -101,7 +101,7 @@ TEST(Joined, WritesTheValuesAsNumbersBetweenSeparators) {
 // A room of one place whose lock the test chooses.
 
 struct Room final : play::RoomBody {
-  Room() : RoomBody(10) {}
+  Room() : RoomBody(10, {"key05", "tip01", "juicer", "can_opener", "fruit_key"}) {}
 
   bool dial_pass_lock = false;
   Code dial_pass_array{3, 1, 2};
@@ -113,7 +113,6 @@ struct Room final : play::RoomBody {
 
  private:
   void startGameSet() override {}
-  void menuDataCheck() override {}
   int checkerHintNumberGet() const override { return 0; }
 };
 

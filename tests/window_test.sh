@@ -36,6 +36,10 @@ refuses 2 usage: "$game" --screen 720
 refuses 2 usage: "$game" --frog
 refuses 2 usage: "$build/drive" --ads some
 refuses 1 'no display' "$game"
+said=$(env -u XDG_RUNTIME_DIR "$game" 2>&1) && fail "started without a display"
+[[ $said == "quill-haven: no display"* && $(wc -l <<<"$said") == 1 ]] || fail "$said"
+said=$("$game" --screen 720 2>&1) && fail "took --screen 720"
+[[ $said == *"--screen 720: give the width and the height"* ]] || fail "$said"
 
 # What the window should show comes from drive, which has the same renderer.
 "$build/drive" --screen 360x640 >/dev/null <<END

@@ -1,4 +1,5 @@
 #include <iostream>
+#include <stdexcept>
 
 #include "desktop/text.h"
 #include "tools/driver.h"
@@ -18,8 +19,8 @@ struct Arguments {
 bool take(const std::string& option, const std::string& value, Arguments& arguments) {
   tools::HeadlessGame::Options& game = arguments.game;
   const std::optional<int> number = desktop::toInteger(value);
-  if (option == "--screen" && desktop::parseScreen(value)) {
-    game.screen = *desktop::parseScreen(value);
+  if (option == "--screen") {
+    game.screen = desktop::parseScreen(value);
   } else if (option == "--save-dir") {
     game.save_folder = value;
   } else if (option == "--cleared" && number) {
@@ -70,7 +71,12 @@ int main(int argc, char** argv) try {
   Arguments arguments;
   for (int i = 1; i < argc; i += 2) {
     if (std::string_view(argv[i]) == "--help") return std::cout << kUsage, 0;
-    if (i + 1 == argc || !take(argv[i], argv[i + 1], arguments)) return std::cerr << kUsage, 2;
+    try {
+      if (i + 1 < argc && take(argv[i], argv[i + 1], arguments)) continue;
+    } catch (const std::invalid_argument& wrong) {
+      std::cerr << "drive: " << wrong.what() << '\n';
+    }
+    return std::cerr << kUsage, 2;
   }
   tools::HeadlessGame game(arguments.game);
   tools::Driver driver(game);

@@ -5,27 +5,12 @@
 
 #include "desktop/text.h"
 #include "play/room_body.h"
+#include "tools/taken_fruits.h"
 
 namespace tools {
 namespace {
 
 using display::numbered;
-
-/// A room takes an item back on purpose only if its walkthrough shows it.
-std::set<std::string> takenBackIn(int room) {
-  HeadlessGame game({.cleared = room - 1, .house_adverts = false});
-  Driver driver(game);
-  std::set<std::string> used, taken_back;
-  for (const std::string& line : walkthroughOf(room)) {
-    driver.run(line);
-    if (!game.room()) continue;
-    for (const auto& [item, state] : game.room()->item_array) {
-      if (state >= play::kUsed) used.insert(item);
-      if (state == play::kHeld && used.contains(item)) taken_back.insert(item);
-    }
-  }
-  return taken_back;
-}
 
 /// The buttons that are there whatever the room shows.
 bool isFurniture(const display::View& view) {
@@ -47,6 +32,7 @@ RandomPlayer::RandomPlayer(int room, unsigned seed, std::ostream& script)
   driver_.player().after_step = [this] {
     checkPickUps();
     checkSlots();
+    checkTakenFruits();
   };
 }
 
@@ -146,18 +132,10 @@ void RandomPlayer::checkPickUps() {
   const auto gained = std::ranges::count_if(held_.items, [&](const auto& item) {
     const int was = before.items.at(item.first);
     return item.second == play::kHeld &&
-           (was == play::kNotFound || (was >= play::kUsed && takenBack().contains(item.first)));
+           (was == play::kNotFound || (was >= play::kUsed && held_.room->isReturnable(item.first)));
   });
   if (std::count(fresh, effects.end(), "se_item_get") > gained)
     throw Failure("an item was picked up twice");
-}
-
-const std::set<std::string>& RandomPlayer::takenBack() {
-  // Play may wander through the room list into another room, which has its own take-backs.
-  const int room = game_.room()->room_number;
-  auto known = taken_back_.find(room);
-  if (known == taken_back_.end()) known = taken_back_.emplace(room, takenBackIn(room)).first;
-  return known->second;
 }
 
 void RandomPlayer::checkSlots() {
@@ -168,6 +146,12 @@ void RandomPlayer::checkSlots() {
       throw Failure(slot.name() + " is lit without being selected, or the other way round");
     }
   }
+}
+
+void RandomPlayer::checkTakenFruits() {
+  if (!game_.room()) return;
+  const std::vector<std::string> shown = takenFruitsOnShow(*game_.room(), Reach(game_.stage()));
+  if (!shown.empty()) throw Failure(shown.front() + " shows a fruit that has been taken");
 }
 
 /// Left alone, the game must come to offer a way on; and a place, a way out of it.

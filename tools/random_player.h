@@ -3,7 +3,6 @@
 #include <map>
 #include <ostream>
 #include <random>
-#include <set>
 
 #include "tools/driver.h"
 
@@ -33,14 +32,13 @@ class RandomPlayer {
 
   Holdings holdings();
   void checkPickUps();
-  const std::set<std::string>& takenBack();
   void checkSlots();
+  void checkTakenFruits();
   void checkWayOn();
 
   std::mt19937 random_;
   std::ostream& script_;
   std::vector<std::string> walkthrough_;
-  std::map<int, std::set<std::string>> taken_back_;  // by room: the items it means to give twice
   bool house_adverts_;
   HeadlessGame game_;
   Driver driver_{game_};

@@ -63,23 +63,37 @@ std::vector<View*> findAll(View& root, const std::string& path) {
 Reach::Reach(display::Stage& stage)
     : root_(stage.root()), screen_(stage.screenArea()), areas_(stage.root()) {}
 
-std::optional<Point> Reach::pointIn(const display::HitArea& area, Side side) const {
-  display::Rect box = area.bounds.intersected(screen_);
+std::optional<Point> Reach::pointIn(display::Rect box, Side side,
+                                    const std::function<bool(const View*)>& takes) const {
+  box = box.intersected(screen_);
   if (box.empty()) return std::nullopt;
   if (side != Side::Any) box.width /= 2;
   if (side == Side::Right) box.x += box.width;
   for (const Point probe : probes()) {
     const Point point{box.x + probe.x * box.width, box.y + probe.y * box.height};
-    if (areas_.targetAt(point) == area.target) return point;
+    if (takes(areas_.targetAt(point))) return point;
   }
   return std::nullopt;
 }
 
 std::optional<Point> Reach::pointOn(const View& view, Side side) const {
   for (const bool own : {true, false}) {
+    const auto takes = [&](const View* target) {
+      return target && (own ? target == &view : isWithin(target->parent(), view));
+    };
+    if (side != Side::Any) {
+      // A half is of all that the view holds, not of its first shape.
+      display::Rect whole;
+      for (const display::HitArea& area : areas_.all()) {
+        if (takes(area.target)) whole = whole.united(area.bounds);
+      }
+      if (const std::optional<Point> point = pointIn(whole, side, takes)) return point;
+      continue;
+    }
     for (const display::HitArea& area : areas_.all()) {
-      if (own ? area.target != &view : !isWithin(area.target->parent(), view)) continue;
-      if (const std::optional<Point> point = pointIn(area, side)) return point;
+      if (!takes(area.target)) continue;
+      const auto here = [&](const View* target) { return target == area.target; };
+      if (const std::optional<Point> point = pointIn(area.bounds, side, here)) return point;
     }
   }
   return std::nullopt;
@@ -97,7 +111,8 @@ std::vector<Reach::Target> Reach::targets() const {
   for (const display::HitArea& area : areas_.all()) {
     if (!isTarget(*area.target) || std::ranges::count(targets, area.target, &Target::view))
       continue;
-    const std::optional<Point> point = pointIn(area, Side::Any);
+    const std::optional<Point> point =
+        pointIn(area.bounds, Side::Any, [&](const View* target) { return target == area.target; });
     if (!point) continue;
     display::Rect bounds;
     for (const display::HitArea& other : areas_.all()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,7 +32,8 @@ class Reach {
 
   explicit Reach(display::Stage& stage);
 
-  /// A point where `view`, or else something inside it, takes the pointer.
+  /// A point where `view`, or else something inside it, takes the pointer. A side is that half of
+  /// the view's whole hit area.
   std::optional<display::Point> pointOn(const display::View& view, Side side = Side::Any) const;
   /// The same for the first view that `path` names and that has one.
   std::optional<display::Point> pointOn(const std::string& path, Side side = Side::Any) const;
@@ -39,7 +41,9 @@ class Reach {
   std::vector<Target> targets() const;
 
  private:
-  std::optional<display::Point> pointIn(const display::HitArea& area, Side side) const;
+  /// A point in `box`, or in that half of it, where the view on top is one that `takes`.
+  std::optional<display::Point> pointIn(
+      display::Rect box, Side side, const std::function<bool(const display::View*)>& takes) const;
 
   display::View& root_;
   display::Rect screen_;

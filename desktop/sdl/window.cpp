@@ -1,6 +1,8 @@
 #include "desktop/sdl/window.h"
 
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace desktop {
@@ -10,6 +12,26 @@ using SdlSurface = Owned<SDL_Surface, SDL_FreeSurface>;
 
 [[noreturn]] void fail(const std::string& what) {
   throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+/// Whether libwayland has any way to find a server. Asked without one, it prints a complaint of
+/// its own before SDL moves on to the next driver.
+bool waylandFindable() {
+  const auto absolute = [](const char* name) { return name && name[0] == '/'; };
+  return SDL_getenv("WAYLAND_SOCKET") || absolute(SDL_getenv("WAYLAND_DISPLAY")) ||
+         absolute(SDL_getenv("XDG_RUNTIME_DIR"));
+}
+
+/// Every video driver but Wayland's, in SDL's order. SDL_VIDEODRIVER, if set, still decides.
+void skipWayland() {
+  std::string others;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const std::string_view driver = SDL_GetVideoDriver(i);
+    if (driver == "wayland") continue;
+    if (!others.empty()) others += ',';
+    others += driver;
+  }
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, others.c_str());
 }
 
 display::Size phoneOnThisDesktop() {
@@ -34,6 +56,7 @@ Window::Video::Video() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // the first finger is the pointer
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (!waylandFindable()) skipWayland();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("no display");
 
   const std::string_view driver = SDL_GetCurrentVideoDriver();

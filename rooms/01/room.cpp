@@ -3,12 +3,9 @@
 namespace room01 {
 
 void Room::startGameSet() {
-  itemsSet({"ice01", "mop01", "glove01", "can_opener", "fruit_key"});
   color_pass_array = {3, 1, 2};
   keta4_pass_array = {3, 5, 2, 3};
 }
-
-void Room::menuDataCheck() { menuSet({"ice01", "mop01", "glove01", "can_opener", "fruit_key"}); }
 
 int Room::checkerHintNumberGet() const {
   return firstUnmet({

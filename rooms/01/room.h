@@ -9,7 +9,7 @@ class Room final : public play::RoomBody, public play::Keta4Lock {
  public:
   enum class Oven { Idle, Heating, Done };
 
-  Room() : RoomBody(1) {}
+  Room() : RoomBody(1, {"ice01", "mop01", "glove01", "can_opener", "fruit_key"}) {}
 
   Oven oven_warm_flag = Oven::Idle;
   bool color_pass_lock = false;
@@ -18,7 +18,6 @@ class Room final : public play::RoomBody, public play::Keta4Lock {
 
  private:
   void startGameSet() override;
-  void menuDataCheck() override;
   int checkerHintNumberGet() const override;
 };
 

@@ -28,6 +28,9 @@ class LeftWall final : public play::Place<Scene> {
   }
 
  private:
+  static constexpr play::SequenceLock<Room> kWord{
+      .solution = &Room::device_pass_array, .solved = &Room::device_pass_lock, .lamp = "input_mc"};
+
   void viewMainPlaceCheck() override { scene().viewCabinetCheck(main("cabinet_mc")); }
 
   // The cabinet.
@@ -51,12 +54,8 @@ class LeftWall final : public play::Place<Scene> {
   // The tea machine.
 
   void deviceWordBtnClick(View& key) {
-    device_input_array.push_back(device_word_array.at(key.number() - 1));
-    View& lamps = zoom("input_mc");
-    if (!play::judgeSequence(device_input_array, room().device_pass_array, lamps)) return;
-    room().device_pass_lock = true;
-    viewDeviceCloseCheck();
-    soundPlaySet("se_unlock01");
+    const int letter = device_word_array.at(key.number() - 1);
+    kWord.press(*this, zoom(), device_input_array, letter, &LeftWall::viewDeviceCloseCheck);
   }
 
   void itemTeaCheck() {
@@ -65,8 +64,8 @@ class LeftWall final : public play::Place<Scene> {
   }
 
   void viewDeviceCloseCheck() {
-    device_input_array.clear();
     viewShut(zoom(), room().device_pass_lock);
+    if (!room().device_pass_lock) kWord.reset(zoom(), device_input_array);
     scene().viewCabinetCheck(zoom("cabinet_mc"));
   }
 

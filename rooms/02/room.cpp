@@ -5,13 +5,8 @@
 namespace room02 {
 
 void Room::startGameSet() {
-  itemsSet({"magic_hand", "tea01", "screwdriver01", "can_opener", "fruit_key"});
   device_pass_array = play::letters("STORYBOOKS");
   color4_pass_array = {4, 2, 3, 1};
-}
-
-void Room::menuDataCheck() {
-  menuSet({"magic_hand", "tea01", "screwdriver01", "can_opener", "fruit_key"});
 }
 
 int Room::checkerHintNumberGet() const {

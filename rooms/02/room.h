@@ -7,7 +7,7 @@ namespace room02 {
 /// The bookworm's attic. README.md has its story and its clues.
 class Room final : public play::RoomBody, public play::Color4Lock {
  public:
-  Room() : RoomBody(2) {}
+  Room() : RoomBody(2, {"magic_hand", "tea01", "screwdriver01", "can_opener", "fruit_key"}) {}
 
   bool bowl_open_flag = false;
   bool device_pass_lock = false;
@@ -15,7 +15,6 @@ class Room final : public play::RoomBody, public play::Color4Lock {
 
  private:
   void startGameSet() override;
-  void menuDataCheck() override;
   int checkerHintNumberGet() const override;
 };
 

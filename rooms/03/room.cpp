@@ -3,13 +3,8 @@
 namespace room03 {
 
 void Room::startGameSet() {
-  itemsSet({"paper01", "key01", "scissors01", "can_opener", "fruit_key"});
   mark_pass_array = {2, 3, 1};
   keta4_pass_array = {8, 1, 6, 4};
-}
-
-void Room::menuDataCheck() {
-  menuSet({"paper01", "key01", "scissors01", "can_opener", "fruit_key"});
 }
 
 int Room::checkerHintNumberGet() const {

@@ -7,7 +7,7 @@ namespace room03 {
 /// The beach hut. README.md has its story and its clues.
 class Room final : public play::RoomBody, public play::Keta4Lock {
  public:
-  Room() : RoomBody(3) {}
+  Room() : RoomBody(3, {"paper01", "key01", "scissors01", "can_opener", "fruit_key"}) {}
 
   bool mark_pass_lock = false;
   play::Code mark_pass_array;
@@ -15,7 +15,6 @@ class Room final : public play::RoomBody, public play::Keta4Lock {
 
  private:
   void startGameSet() override;
-  void menuDataCheck() override;
   int checkerHintNumberGet() const override;
 };
 

@@ -23,7 +23,11 @@ class LeftWall final : public play::Place<Scene> {
 
  private:
   static constexpr int NUMBER_MAX = 3;
-  static constexpr play::PressOncePad kPad{.buttons = 10, .most_presses = NUMBER_MAX};
+  static constexpr play::PressOncePad<Room> kPad{.solution = &Room::device_pass_array,
+                                                 .solved = &Room::device_pass_lock,
+                                                 .first = 0,
+                                                 .last = 9,
+                                                 .most_presses = NUMBER_MAX};
 
   void viewMainPlaceCheck() override { scene().viewDeviceCheck(main("device_mc")); }
 
@@ -56,10 +60,7 @@ class LeftWall final : public play::Place<Scene> {
   void deviceNumberBtnClick(View& button) { kPad.press(button, device_input_array); }
 
   void deviceOkBtnClick() {
-    if (!kPad.confirm(zoom(), device_input_array, room().device_pass_array)) return;
-    room().device_pass_lock = true;
-    viewDeviceAllCheck();
-    soundPlaySet("se_unlock01");
+    kPad.confirm(*this, zoom(), device_input_array, &LeftWall::viewDeviceAllCheck);
   }
 
   void fruit02GetCheck() {

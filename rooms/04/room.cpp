@@ -2,14 +2,7 @@
 
 namespace room04 {
 
-void Room::startGameSet() {
-  itemsSet({"butter01", "hook01", "parts01", "can_opener", "fruit_key"});
-  device_pass_array = {7, 2, 9};
-}
-
-void Room::menuDataCheck() {
-  menuSet({"butter01", "hook01", "parts01", "can_opener", "fruit_key"});
-}
+void Room::startGameSet() { device_pass_array = {7, 2, 9}; }
 
 int Room::checkerHintNumberGet() const {
   return firstUnmet({

@@ -3,13 +3,8 @@
 namespace room05 {
 
 void Room::startGameSet() {
-  itemsSet({"stick01", "scissors02", "key02", "can_opener", "fruit_key"});
   color_pass_array = {2, 4, 1, 3};
   arw_pass_array = {4, 7, 2};
-}
-
-void Room::menuDataCheck() {
-  menuSet({"stick01", "scissors02", "key02", "can_opener", "fruit_key"});
 }
 
 int Room::checkerHintNumberGet() const {

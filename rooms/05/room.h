@@ -8,7 +8,7 @@ namespace room05 {
 /// The tea pavilion. README.md has its story and its clues.
 class Room final : public play::RoomBody {
  public:
-  Room() : RoomBody(5) {}
+  Room() : RoomBody(5, {"stick01", "scissors02", "key02", "can_opener", "fruit_key"}) {}
 
   bool color_pass_lock = false;
   play::Code color_pass_array;
@@ -19,7 +19,6 @@ class Room final : public play::RoomBody {
 
  private:
   void startGameSet() override;
-  void menuDataCheck() override;
   int checkerHintNumberGet() const override;
 };
 

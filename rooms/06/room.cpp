@@ -2,12 +2,7 @@
 
 namespace room06 {
 
-void Room::startGameSet() {
-  itemsSet({"magnify", "ball01", "parts02", "can_opener", "fruit_key"});
-  keta4_pass_array = {5, 9, 2, 7};
-}
-
-void Room::menuDataCheck() { menuSet({"magnify", "ball01", "parts02", "can_opener", "fruit_key"}); }
+void Room::startGameSet() { keta4_pass_array = {5, 9, 2, 7}; }
 
 int Room::checkerHintNumberGet() const {
   return firstUnmet({

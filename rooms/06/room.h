@@ -7,11 +7,10 @@ namespace room06 {
 /// The inventor's workshop. README.md has its story and its clue.
 class Room final : public play::RoomBody, public play::Keta4Lock {
  public:
-  Room() : RoomBody(6) {}
+  Room() : RoomBody(6, {"magnify", "ball01", "parts02", "can_opener", "fruit_key"}) {}
 
  private:
   void startGameSet() override;
-  void menuDataCheck() override;
   int checkerHintNumberGet() const override;
 };
 

@@ -5,12 +5,9 @@
 namespace room07 {
 
 void Room::startGameSet() {
-  itemsSet({"battery01", "key03", "mop01", "can_opener", "fruit_key"});
   coconut_pass_array = play::letters("RLLRL");
   keta4_pass_array = {4, 2, 7, 3};
 }
-
-void Room::menuDataCheck() { menuSet({"battery01", "key03", "mop01", "can_opener", "fruit_key"}); }
 
 int Room::checkerHintNumberGet() const {
   return firstUnmet({

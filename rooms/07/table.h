@@ -22,15 +22,16 @@ class Table final : public play::Place<Scene> {
   /// The pot's clip calls this when a turn has played to its end.
   void coconutTurnFinishCheck() {
     kTurn.finish(*this, zoom());
-    if (coconut_input_array != room().coconut_pass_array) return soundPlaySet("se_button01");
-    room().coconut_pass_lock = true;
-    viewCoconutAllCheck();
-    soundPlaySet("se_object01");
+    kCoconut.judge(*this, zoom(), coconut_input_array, &Table::viewCoconutAllCheck);
   }
 
  private:
   static constexpr size_t TURN_MAX = 5;
   static constexpr play::DeviceTurn kTurn{.rest = 1};
+  static constexpr play::SequenceLock<Room> kCoconut{.solution = &Room::coconut_pass_array,
+                                                     .solved = &Room::coconut_pass_lock,
+                                                     .window = TURN_MAX,
+                                                     .solved_sound = "se_object01"};
 
   void viewMainPlaceCheck() override {
     scene().viewCannedCheck(main());
@@ -51,7 +52,7 @@ class Table final : public play::Place<Scene> {
 
   void coconutTurnCheck(View& button) {
     const std::string_view letter = button.name() == "turn_L_btn" ? "L" : "R";
-    play::recordSliding(coconut_input_array, letter.front(), TURN_MAX);
+    kCoconut.record(coconut_input_array, letter.front());
     kTurn.start(*this, zoom(), letter);
   }
 

@@ -35,6 +35,12 @@ class Center final : public play::Place<Scene> {
   }
 
  private:
+  /// The lamp counts a lever's press when it is let go.
+  static constexpr play::SequenceLock<Room> kLevers{.solution = &Room::bird_pass_array,
+                                                    .solved = &Room::bird_pass_lock,
+                                                    .lamp = "step_mc",
+                                                    .solved_sound = "se_object01"};
+
   void viewMainPlaceCheck() override {
     viewCabinetKnobCheck(main("knob_mc"));
     scene().viewBirdCheck(main("bird_mc"));
@@ -46,16 +52,13 @@ class Center final : public play::Place<Scene> {
   void birdInputReset() { bird_input_array.clear(); }
 
   void birdArwBtnPress(View& lever) {
-    bird_input_array.push_back(letterOf(lever));
+    kLevers.record(bird_input_array, letterOf(lever));
     zoom("bird_mc").show(letterOf(lever) + std::string("_down"));
   }
 
   void birdArwBtnOut(View& lever) {
     zoom("bird_mc").show(letterOf(lever) + std::string("_up"));
-    if (!play::judgeSequence(bird_input_array, room().bird_pass_array, zoom("step_mc"))) return;
-    room().bird_pass_lock = true;
-    viewBirdAllCheck();
-    soundPlaySet("se_object01");
+    kLevers.judge(*this, zoom(), bird_input_array, &Center::viewBirdAllCheck);
   }
 
   static char letterOf(const View& lever) { return lever.name().front(); }

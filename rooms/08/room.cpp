@@ -5,12 +5,9 @@
 namespace room08 {
 
 void Room::startGameSet() {
-  itemsSet({"pliers01", "key04", "knob01", "can_opener", "fruit_key"});
   bird_pass_array = play::letters("LRRLRLLLR");
   device_pass_array = {3, 1, 4, 2};
 }
-
-void Room::menuDataCheck() { menuSet({"pliers01", "key04", "knob01", "can_opener", "fruit_key"}); }
 
 int Room::checkerHintNumberGet() const {
   return firstUnmet({

@@ -8,7 +8,7 @@ namespace room08 {
 /// The toymaker's cabin. README.md has its story and its clues.
 class Room final : public play::RoomBody {
  public:
-  Room() : RoomBody(8) {}
+  Room() : RoomBody(8, {"pliers01", "key04", "knob01", "can_opener", "fruit_key"}) {}
 
   bool bird_pass_lock = false;
   play::Code bird_pass_array;
@@ -18,7 +18,6 @@ class Room final : public play::RoomBody {
 
  private:
   void startGameSet() override;
-  void menuDataCheck() override;
   int checkerHintNumberGet() const override;
 };
 

@@ -36,7 +36,11 @@ class RightWall final : public play::Place<Scene> {
 
  private:
   static constexpr int NUMBER_MAX = 5;
-  static constexpr play::PressOncePad kPad{.buttons = 9, .most_presses = NUMBER_MAX};
+  static constexpr play::PressOncePad<Room> kPad{.solution = &Room::frog_pass_array,
+                                                 .solved = &Room::frog_pass_lock,
+                                                 .first = 0,
+                                                 .last = 8,
+                                                 .most_presses = NUMBER_MAX};
 
   void viewMainPlaceCheck() override {
     scene().viewCanOpenerCheck(main("can_opener_mc"));
@@ -92,12 +96,7 @@ class RightWall final : public play::Place<Scene> {
 
   void inputNumberBtnClick(View& button) { kPad.press(button, frog_input_array); }
 
-  void inputOkBtnClick() {
-    if (!kPad.confirm(zoom(), frog_input_array, room().frog_pass_array)) return;
-    room().frog_pass_lock = true;
-    moveFrogSet();
-    soundPlaySet("se_unlock01");
-  }
+  void inputOkBtnClick() { kPad.confirm(*this, zoom(), frog_input_array, &RightWall::moveFrogSet); }
 
   void viewInputResetCheck() {
     zoom("ok_btn").makeSingleTarget();

@@ -3,13 +3,8 @@
 namespace room09 {
 
 void Room::startGameSet() {
-  itemsSet({"drink01", "screwdriver01", "rolling_pin", "can_opener", "fruit_key"});
   frog_pass_array = {6, 4, 1, 2, 5};
   keta4_pass_array = {6, 0, 4, 9};
-}
-
-void Room::menuDataCheck() {
-  menuSet({"drink01", "screwdriver01", "rolling_pin", "can_opener", "fruit_key"});
 }
 
 int Room::checkerHintNumberGet() const {
