@@ -1,10 +1,10 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "play/hold_control.h"
 #include "play/place_view.h"
+#include "play/sequence.h"
 #include "rooms/14/scene.h"
 
 namespace room14 {
@@ -36,6 +36,12 @@ class LeftWall final : public play::Place<Scene> {
   }
 
  private:
+  /// The lamp counts a bird's press as it goes down; the sixth is judged when it is let go.
+  static constexpr play::SequenceLock<Room, play::Words> kBirds{.solution = &Room::frog_pass_array,
+                                                                .solved = &Room::frog_pass_lock,
+                                                                .lamp = "step_mc",
+                                                                .solved_sound = "se_object01"};
+
   void viewMainPlaceCheck() override {
     scene().viewCabinetCheck(main("cabinet_mc"));
     scene().viewTeaCheck(main("tea_mc"));
@@ -107,7 +113,7 @@ class LeftWall final : public play::Place<Scene> {
   void viewFrogCheck() {
     scene().viewFrogCheck(zoom());
     if (zoom().frame() != 1) return;
-    frog_input_array.clear();
+    kBirds.reset(zoom(), frog_input_array);
     for (const char* bird : {"n1_mc", "n2_mc", "n3_mc"}) {
       for (const char* lever : {"up_btn", "down_btn"}) {
         frog_notes.wire(zoom(bird).child(lever));
@@ -123,23 +129,13 @@ class LeftWall final : public play::Place<Scene> {
   void frogNoteBtnPress(View& lever) {
     View& bird = *lever.parent();
     const std::string direction = lever.name().substr(0, lever.name().find('_'));
-    frog_input_array.push_back(direction + std::to_string(bird.number()));
+    kBirds.record(zoom(), frog_input_array, direction + std::to_string(bird.number()));
     bird.show(direction);
-    zoom("step_mc").show(static_cast<int>(frog_input_array.size()) + 1);
   }
 
   void frogNoteBtnOut(View& lever) {
     lever.parent()->show(1);
-    if (frog_input_array.size() < room().frog_pass_array.size()) return;
-    if (frog_input_array == room().frog_pass_array) {
-      room().frog_pass_lock = true;
-      viewFrogAllCheck();
-      soundPlaySet("se_object01");
-      return;
-    }
-    frog_input_array.clear();
-    zoom("step_mc").show(1);
-    soundPlaySet("se_button01");
+    kBirds.judge(*this, zoom(), frog_input_array, &LeftWall::viewFrogAllCheck);
   }
 
   void itemKeyCheck() {
@@ -147,7 +143,7 @@ class LeftWall final : public play::Place<Scene> {
     viewFrogAllCheck();
   }
 
-  std::vector<std::string> frog_input_array;
+  play::Words frog_input_array;
   /// Each bird's two levers; a bird holds its pose while one of them is held down.
   play::HoldControl frog_notes{this, &LeftWall::frogNoteBtnPress, &LeftWall::frogNoteBtnOut};
 };

@@ -3,16 +3,9 @@
 namespace room14 {
 
 void Room::startGameSet() {
-  itemsSet({"pot01", "key07", "key08", "handle02", "can_opener", "fruit_key"});
   frog_pass_array = {"up2", "down1", "down3", "up1", "up3", "down2"};
   color_pass_array = {3, 1, 4, 4, 2};
   keta4_pass_array = {2, 8, 0, 6};
-}
-
-void Room::menuDataCheck() {
-  // The jar's key gives way to the one that was inside it.
-  const bool swapped = checkerUsedItem("key07") && checkerGetItem("key08");
-  menuSet({"pot01", swapped ? "key08" : "key07", "handle02", "can_opener", "fruit_key"});
 }
 
 int Room::checkerHintNumberGet() const {
