@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <regex>
 
@@ -56,7 +57,9 @@ INSTANTIATE_TEST_SUITE_P(Built, Room, testing::ValuesIn(rooms::built()),
                          testing::PrintToStringParamName());
 
 TEST(Rooms, ShareNoCode) {
-  const std::regex row(R"(\| `\w+_pass_array[^`]*` \| `([^`]+)` \|.*)");
+  // A lock's solution, a board's answer written as the scene compares it, or a target sum.
+  const std::regex row(
+      R"(\| `(?:\w+_pass_array[^`]*|checker\w+Unlock|\w+_ans_number)` \| `([^`]+)` \|.*)");
   std::map<std::string, int> owners;
   for (const int room : rooms::built()) {
     std::ifstream readme(desktop::dataFolder() / tools::roomFolder(room) / "README.md");
@@ -65,7 +68,9 @@ TEST(Rooms, ShareNoCode) {
     for (std::string line; std::getline(readme, line);) {
       if (!line.starts_with('|') || !std::regex_match(line, match, row)) continue;
       ++locks;
-      EXPECT_EQ(owners.try_emplace(match[1], room).first->second, room) << match[1];
+      std::string code = match[1];
+      std::ranges::replace(code, '-', ',');  // "1-4-2" is the same code as "1,4,2"
+      EXPECT_EQ(owners.try_emplace(code, room).first->second, room) << code;
     }
     EXPECT_GT(locks, 0) << "room " << room;
   }

@@ -5,6 +5,17 @@
 #include <algorithm>
 
 namespace desktop {
+namespace {
+
+/// Gives the holes that drawing leaves in the heap back to the system. Under the address sanitizer
+/// the heap is the sanitizer's, and glibc's trim would walk arenas that were never set up.
+void trimHeap() {
+#ifndef __SANITIZE_ADDRESS__
+  malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 Painters::Painters() {
   // Left to itself the allocator moves ever larger blocks into the threads' heaps, where freed
@@ -40,7 +51,7 @@ void Painters::work(const std::stop_token& stop) {
     lock.lock();
     if (!queue_.empty()) continue;
     lock.unlock();
-    malloc_trim(0);  // drawing leaves megabytes of holes in the heap
+    trimHeap();
   }
 }
 
