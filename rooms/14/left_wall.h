@@ -52,6 +52,7 @@ class LeftWall final : public play::Place<Scene> {
 
   bool closetUnlocked() const { return room().keta4_pass_lock; }
 
+  /// The code widget lies on the shut closet, so a tap from beside the open left door shuts it.
   void closetInputViewCheck() {
     viewClosetCloseCheck();
     zoom("input_mc").setVisible(true);
