@@ -53,6 +53,29 @@ TEST_P(Room, EveryViewDrawsAndOffersOnlyTargetsThatSuitAFinger) {
   }
 }
 
+TEST_P(Room, ItsCoverShowsTheOverviewAsTheRoomBegins) {
+  // The title and the room list show the overview as it is drawn, so that must be the room's start.
+  options.cleared = GetParam() - 1;
+  launch();
+  play("start");
+  std::vector<std::string> differences;
+  const std::function<void(const display::View&)> compare = [&](const display::View& view) {
+    const std::vector<display::Placement>& placements = view.symbol().placements;
+    for (size_t i = 0; i < placements.size(); ++i) {
+      const display::View* child = view.placed(i);
+      if (!child) continue;
+      if (child->visible() == placements[i].hidden) {
+        differences.push_back(child->path() + (child->visible() ? " shows" : " is hidden"));
+      } else if (child->visible() && !child->playing() && child->frame() != 1) {
+        differences.push_back(child->path() + " stands on frame " + std::to_string(child->frame()));
+      }
+      if (child->visible()) compare(*child);
+    }
+  };
+  compare(view("stage_mc.main_mc"));
+  EXPECT_THAT(differences, testing::IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Built, Room, testing::ValuesIn(rooms::built()),
                          testing::PrintToStringParamName());
 
