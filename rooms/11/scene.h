@@ -11,8 +11,8 @@ class Scene final : public play::Scene<Room> {
   Scene() : play::Scene<Room>({"p02_left", "p03_center", "p04_right", "p05_table"}) {}
 
   static constexpr int SCALE_MAX = 4;
-  /// The tide gauges, and the two readings of the chart that open something: the keeper's marks
-  /// and the sea chest's.
+  /// The tide gauges, and the two readings of the chart that open something: the bag's marks and
+  /// the sea chest's.
   static constexpr play::DialBoard<Room> kBoard{
       .dials = {.prefix = "s", .highest = SCALE_MAX, .display = "_mc"},
       .entry = &Room::board_input_array,
