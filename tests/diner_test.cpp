@@ -85,4 +85,36 @@ TEST_F(Diner, TheClosetKeepsItsDigitsAndItsCodeButShutsOnEveryVisit) {
           => place_mc.zoom_mc=1; tap closet_R_open_btn => se_open01 input_mc=absent place_mc.zoom_mc=R)");
 }
 
+TEST_F(Diner, EachClosetDoorOpensFromEveryViewThatShowsItShutAndByItsHandle) {
+  enterRoom();
+  // Locked, the right door asks for its code even from beside the open left one.
+  play(R"(go p03_center; tap closet_btn; tap closet_L_open_btn => place_mc.zoom_mc=L
+          tap closet_R_open_btn => input_mc=shown place_mc.zoom_mc=1
+          tap n1_btn x5; tap n2_btn x8; tap n3_btn x3; tap n4_btn x6; tap ok_btn => se_unlock01
+          tap closet_L_open_btn => place_mc.zoom_mc=L
+          tap closet_R_open_btn => se_open01 place_mc.zoom_mc=R
+          tap closet_L_open_btn => se_open01 place_mc.zoom_mc=L; back)");
+  // Across the handles at their height, the seam between them included (screen pixels).
+  const struct {
+    const char* tap;
+    const char* door;
+  } cases[] = {{"311 711", "L"}, {"341 711", "L"}, {"347 711", "R"}, {"376 711", "R"}};
+  for (const auto& at : cases) {
+    SCOPED_TRACE(at.tap);
+    play(std::string("tap closet_btn; tap ") + at.tap +
+         " => se_open01 place_mc.zoom_mc=" + at.door + "; back");
+  }
+}
+
+TEST_F(Diner, FruitSixRollsOutOfTheFrogsBoxInHerCloseUpUntilItIsTaken) {
+  enterRoom();
+  passFirstCode();
+  game->room()->item_array["mug01"] = 4;  // filled, as the machine leaves it
+  give({"mug02"});
+  play(R"(go p05_table; tap frog_btn; use mug02; tap mug_set_btn; tap w1_btn; tap w2_btn; tap w3_btn
+          tap ok_btn => se_unlock01 place_mc.zoom_mc=unlock place_mc.zoom_mc.fruit6_mc=shown
+          back => place_mc.fruit6_mc=shown; tap fruit6_btn => se_fruit_get place_mc.fruit6_mc=hidden
+          tap frog_btn => place_mc.zoom_mc=unlock place_mc.zoom_mc.fruit6_mc=hidden)");
+}
+
 }  // namespace

@@ -53,7 +53,12 @@ class Center final : public play::Place<Scene> {
   // The closet. Its right door needs the code; the left one opens freely.
 
   bool closetUnlocked() const { return room().keta4_pass_lock; }
-  void closetInputViewCheck() { zoom("input_mc").setVisible(true); }
+  /// The code widget lies on the shut closet only, so a tap on the right door from beside the
+  /// open left one first shuts that.
+  void closetInputViewCheck() {
+    zoom().show(1);
+    zoom("input_mc").setVisible(true);
+  }
 
   void inputKeta4ClearCheck() override {
     zoom("input_mc").setVisible(false);

@@ -81,6 +81,8 @@ class Table final : public play::Place<Scene> {
     scene().viewCanOpenerCheck(zoom("can_opener_mc"));
     scene().viewCabinetCheck(zoom("cabinet_mc"));
     viewFrogWordCheck(zoom());
+    // As she opens, the close-up sees fruit 6 roll out of her box and off the table.
+    if (View* fruit = zoom().find("fruit6_mc")) scene().viewTableLegFruitCheck(*fruit);
     if (View* ok = zoom().find("ok_btn")) ok->makeSingleTarget();
   }
 
