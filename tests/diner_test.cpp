@@ -1,20 +1,11 @@
 #include "play/room_body.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/room_fixture.h"
 
 namespace {
 
 /// The roadside diner: its mugs, which share a slot of the item bar, and its staged frog.
-struct Diner : GameFixture {
-  void enterRoom() {
-    options.cleared = 11;
-    launch();
-    play("start");
-  }
-
-  void give(std::initializer_list<const char*> items) {
-    for (const char* item : items) game->room()->itemGetSet(item);
-    game->audio.effects.clear();
-  }
+struct Diner : RoomFixture {
+  Diner() : RoomFixture(12) {}
 
   /// The frog's first code, from the start, and fruit 5: she waits for her mug.
   void passFirstCode() {

@@ -1,23 +1,12 @@
 #include "play/room_body.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/room_fixture.h"
 
 namespace {
 
 /// The rooftop flat: the second slot's key and handle, the glass door's code, the colour box and
 /// the order of its hints.
-struct Rooftop : GameFixture {
-  void enterRoom() {
-    options.cleared = 17;
-    launch();
-    play("start");
-  }
-
-  play::RoomBody& room() { return *game->room(); }
-
-  void give(std::initializer_list<const char*> items) {
-    for (const char* item : items) room().itemGetSet(item);
-    game->audio.effects.clear();
-  }
+struct Rooftop : RoomFixture {
+  Rooftop() : RoomFixture(18) {}
 
   /// 7, 1, 8, 4 on the door's widget, from its start of 0, 0, 0, 0.
   void openTheGlassDoor() {

@@ -1,22 +1,11 @@
 #include "play/room_body.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/room_fixture.h"
 
 namespace {
 
 /// The sleeper train: its locker and fridge, its night cabinet, its tree dials and slot 2.
-struct Sleeper : GameFixture {
-  void enterRoom() {
-    options.cleared = 15;
-    launch();
-    play("start");
-  }
-
-  void give(std::initializer_list<const char*> items) {
-    for (const char* item : items) game->room()->itemGetSet(item);
-    game->audio.effects.clear();
-  }
-
-  play::RoomBody& room() { return *game->room(); }
+struct Sleeper : RoomFixture {
+  Sleeper() : RoomFixture(16) {}
 };
 
 TEST_F(Sleeper, TheMopShowsBehindTheLockersGlassOnEveryFrameExactlyUntilItIsTaken) {

@@ -1,26 +1,15 @@
 #include "play/code_widget.h"
 #include "play/room_body.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/room_fixture.h"
 
 namespace {
 
 /// The submarine: the ladder's grips, the second slot's part and key, the locker's drawers and the
 /// exit door once it opens. Its walkthrough checks the order of the hints.
-struct Submarine : GameFixture {
+struct Submarine : RoomFixture {
+  Submarine() : RoomFixture(21) {}
+
   static constexpr const char* kGrips[] = {"L1", "L2", "L3", "L4", "R1", "R2", "R3", "R4"};
-
-  void enterRoom() {
-    options.cleared = 20;
-    launch();
-    play("start");
-  }
-
-  play::RoomBody& room() { return *game->room(); }
-
-  void give(std::initializer_list<const char*> items) {
-    for (const char* item : items) room().itemGetSet(item);
-    game->audio.effects.clear();
-  }
 
   int gripsShown() {
     int shown = 0;

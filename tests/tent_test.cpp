@@ -1,20 +1,13 @@
 #include "play/room_body.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/room_fixture.h"
 
 namespace {
 
 /// The caravan tent: its frog's chest, its oven that bakes the key and its cloth panel.
-struct Tent : GameFixture {
-  void SetUp() override {
-    options.cleared = 19;
-    launch();
-    play("start");
-  }
+struct Tent : RoomFixture {
+  Tent() : RoomFixture(20) {}
 
-  void give(std::initializer_list<const char*> items) {
-    for (const char* item : items) game->room()->itemGetSet(item);
-    game->audio.effects.clear();
-  }
+  void SetUp() override { enterRoom(); }
 
   /// The plate held and the oven's close-up entered, shut and cold.
   void atTheOvenWithThePlate() {
@@ -25,8 +18,6 @@ struct Tent : GameFixture {
             => m2_btn=used m2_btn.item_mc=plate01 main_mc.oven_mc=plate
             tap oven_close_btn => se_open01 place_mc.zoom_mc=plate)");
   }
-
-  play::RoomBody& room() { return *game->room(); }
 };
 
 // Fed, the frog's open chest is redrawn where it stands: content, with the pull and the fruit

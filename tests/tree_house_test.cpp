@@ -1,17 +1,11 @@
 #include "play/room_body.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/room_fixture.h"
 
 namespace {
 
 /// The tree house, where one slot of the bar passes from the bird key to the leaf key.
-struct TreeHouse : GameFixture {
-  void enterRoom() {
-    options.cleared = 13;
-    launch();
-    play("start");
-  }
-
-  play::RoomBody& room() { return *game->room(); }
+struct TreeHouse : RoomFixture {
+  TreeHouse() : RoomFixture(14) {}
 };
 
 TEST_F(TreeHouse, TheKeysSlotIsLitExactlyWhileItIsSelectedAcrossItsSwap) {
