@@ -1,14 +1,13 @@
-#include "tests/support/game_fixture.h"
+#include "tests/support/room_fixture.h"
 
 namespace {
 
 /// The galley, with the cake server found and the cake lifted on it.
-struct Galley : GameFixture {
+struct Galley : RoomFixture {
+  Galley() : RoomFixture(15) {}
   void SetUp() override {
-    options.cleared = 14;
-    launch();
-    play(R"(start
-            go p02_left; tap shelf_btn; tap shelf_open_btn; tap can_opener_btn; back; back
+    enterRoom();
+    play(R"(go p02_left; tap shelf_btn; tap shelf_open_btn; tap can_opener_btn; back; back
             go p03_center; tap server_btn; back
             go p05_table; tap cake_btn; use server01; tick 10
             tap cake_up_btn => se_open02 place_mc.zoom_mc=parts m1_btn.back_mc=select)");
@@ -33,12 +32,11 @@ TEST_F(Galley, TheCogTakenWhileAnotherItemIsChosenStillRetiresTheServer) {
 }
 
 /// The galley with the jar opened and the cabinet's key in hand, before the port side.
-struct GalleyWithKey : GameFixture {
+struct GalleyWithKey : RoomFixture {
+  GalleyWithKey() : RoomFixture(15) {}
   void SetUp() override {
-    options.cleared = 14;
-    launch();
-    play(R"(start
-            go p05_table; tap jar_btn; tap jar_input_btn
+    enterRoom();
+    play(R"(go p05_table; tap jar_btn; tap jar_input_btn
             tap n1_btn x9; tap n2_btn x6; tap n3_btn x4; tap n4_btn x2; tap ok_btn
             tap jar_open_btn; tap key_btn => key09=1; back; back
             go p02_left)");

@@ -1,15 +1,12 @@
 #include "play/room_body.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/room_fixture.h"
 
 namespace {
 
 /// The riad courtyard: how its brass box, the frog's caddy and the case answer a try.
-struct Riad : GameFixture {
-  void SetUp() override {
-    options.cleared = 12;
-    launch();
-    play("start");
-  }
+struct Riad : RoomFixture {
+  Riad() : RoomFixture(13) {}
+  void SetUp() override { enterRoom(); }
 };
 
 // Only a miss blinks the box's lamp: presses short of nine leave it steady, a wrong ninth lets
