@@ -32,4 +32,26 @@ TEST_F(Galley, TheCogTakenWhileAnotherItemIsChosenStillRetiresTheServer) {
           tap cake_up_btn => silent place_mc.zoom_mc=1)");
 }
 
+/// The galley with the jar opened and the cabinet's key in hand, before the port side.
+struct GalleyWithKey : GameFixture {
+  void SetUp() override {
+    options.cleared = 14;
+    launch();
+    play(R"(start
+            go p05_table; tap jar_btn; tap jar_input_btn
+            tap n1_btn x9; tap n2_btn x6; tap n3_btn x4; tap n4_btn x2; tap ok_btn
+            tap jar_open_btn; tap key_btn => key09=1; back; back
+            go p02_left)");
+  }
+};
+
+// The keyhole seen from across the galley takes the key as the lock up close does, rather than
+// only bringing the cabinet near; once turned, it is a way to the cabinet as before.
+TEST_F(GalleyWithKey, TheKeyholeSeenFromAcrossTheGalleyTakesTheKey) {
+  play(R"(use key09
+          tap keyhole_btn => se_unlock01 key09=2 selected=0 place_mc=cabinet place_mc.zoom_mc=unlock
+          back => place_mc=main
+          tap keyhole_btn => silent place_mc=cabinet place_mc.zoom_mc=unlock)");
+}
+
 }  // namespace

@@ -33,6 +33,36 @@ TEST_F(Sleeper, TheMopShowsBehindTheLockersGlassOnEveryFrameExactlyUntilItIsTake
           back; go p04_right => place_mc.mop_mc=hidden)");
 }
 
+TEST_F(Sleeper, TheDoorsGlassShowsThePlumOnTheLedgeFromEveryDistanceUntilItIsTaken) {
+  enterRoom();
+  play(R"(go p02_left => main_mc.fruit1_mc=shown place_mc.fruit1_mc=shown
+          tap door_btn => place_mc=door place_mc.fruit1_mc=shown
+          back; tap window_btn => place_mc.fruit1_mc=shown
+          tap window_open_btn; tap fruit1_btn => se_fruit_get main_mc.fruit1_mc=hidden
+          back => place_mc.fruit1_mc=hidden
+          tap door_btn => place_mc.fruit1_mc=hidden)");
+}
+
+TEST_F(Sleeper, ThePlumInTheOpenCanAnswersAllOverItsDrawnShape) {
+  // The plum stands above the rim, about (360 222) with a radius of 112; the rim is at 330.
+  struct Spot {
+    double x, y;
+  };
+  for (Spot spot : {Spot{360, 130}, Spot{265, 225}, Spot{455, 225}, Spot{360, 320}}) {
+    SCOPED_TRACE(testing::Message() << spot.x << "," << spot.y);
+    enterRoom();
+    give({"can_opener"});
+    play(R"(go p03_center; tap shelf_open_btn; tap canned_btn
+            use can_opener; tap canned_open_btn => se_canned_open place_mc.zoom_mc=fruit)");
+    // A close-up's point lies 120 down the stage, under the room's bar.
+    const display::Stage& stage = game->stage();
+    const display::Point pixel =
+        stage.toSurface(stage.screen()).map(display::Point{spot.x, spot.y + 120.0});
+    play("tap " + std::to_string(pixel.x) + " " + std::to_string(pixel.y) + " => se_fruit_get");
+    EXPECT_TRUE(room().checkerGetFruit(5));
+  }
+}
+
 TEST_F(Sleeper, TheCabinetsPlumIsInReachOnlyWhileTheCabinetStandsOpen) {
   enterRoom();
   play(R"(go p03_center => place_mc.fruit4_mc=shown

@@ -35,4 +35,20 @@ TEST_F(TreeHouse, TheKeysSlotIsLitExactlyWhileItIsSelectedAcrossItsSwap) {
           tap m2_btn => silent selected=0)");
 }
 
+TEST_F(TreeHouse, TheTeapotsSpoutShowsThroughTheLeftDoorUntilThePotIsTaken) {
+  enterRoom();
+  play(R"(go p02_left => spout_mc=shown
+          tap closet_btn => place_mc.zoom_mc=1 place_mc.zoom_mc.spout_mc=shown
+          tap closet_R_open_btn => input_mc=shown
+          tap input_mc.n1_btn x2; tap input_mc.n2_btn x7; tap input_mc.n3_btn; tap input_mc.n4_btn x5
+          tap input_mc.ok_btn => se_unlock01 place_mc.zoom_mc=1 place_mc.zoom_mc.spout_mc=shown
+          tap closet_R_open_btn => place_mc.zoom_mc=fruit place_mc.zoom_mc.spout_mc=shown)");
+
+  // Each frame on which the left door is shut redraws the spout, so each must hide it again.
+  play(R"(tap closet_L_open_btn => place_mc.zoom_mc=pot; tap pot_btn => pot01=1
+          tap closet_R_open_btn => place_mc.zoom_mc=fruit place_mc.zoom_mc.spout_mc=hidden
+          tap closet_R_close2_btn => place_mc.zoom_mc=1 place_mc.zoom_mc.spout_mc=hidden
+          back => spout_mc=hidden)");
+}
+
 }  // namespace

@@ -43,9 +43,9 @@ class Center final : public play::Place<Scene> {
 
   void viewFrogCheck() {
     scene().viewFrogCheck(zoom());
-    const bool input = zoom().label() == "input";
-    if (zoom().frame() == 1 || input) zoom("ok_btn").makeSingleTarget();
-    if (input) kFrog.show(zoom());
+    if (zoom().label() != "input") return;
+    zoom("ok_btn").makeSingleTarget();
+    kFrog.show(zoom());
   }
 
   void viewFrogAllCheck() {

@@ -42,8 +42,10 @@ class LeftWall final : public play::Place<Scene> {
 
   // The brass box, which opens to its nine tiles pressed in the clock's order.
 
+  /// A miss lets every tile up, and the lamp blinks so that it is seen as well as heard.
   void deviceInputBtnClick(View& tile) {
-    kPad.press(*this, tile, device_input_array, &LeftWall::viewDeviceAllCheck);
+    if (kPad.press(*this, tile, device_input_array, &LeftWall::viewDeviceAllCheck)) return;
+    if (device_input_array.empty()) zoom("lamp_mc").playFrom("miss");
   }
 
   void deviceInputBtnReset() { kPad.reset(zoom(), device_input_array); }

@@ -46,6 +46,7 @@ class LeftWall final : public play::Place<Scene> {
     scene().viewCabinetCheck(main("cabinet_mc"));
     scene().viewTeaCheck(main("tea_mc"));
     scene().viewFrogCheck(main("frog_mc"));
+    viewSpoutCheck(main("spout_mc"));
   }
 
   // The closet: the teapot behind its left door, a kiwi behind the right, which has a code.
@@ -68,6 +69,9 @@ class LeftWall final : public play::Place<Scene> {
     viewClosetLeftCheck();
   }
 
+  /// The teapot's spout shows through the crack of the left door until the pot is taken.
+  void viewSpoutCheck(View& view) const { scene().viewItemVisibleCheck(view, "pot01"); }
+
   void fruit01GetCheck() {
     room().fruitGetSet(1);
     viewClosetRightCheck();
@@ -76,10 +80,14 @@ class LeftWall final : public play::Place<Scene> {
   void viewClosetCloseCheck() {
     zoom().show(1);
     scene().viewCabinetCheck(zoom("cabinet_mc"));
+    viewSpoutCheck(zoom("spout_mc"));
   }
 
   void viewClosetLeftCheck() { viewOpenOnItem(zoom(), "pot01", "pot", "L"); }
-  void viewClosetRightCheck() { viewOpenOnFruit(zoom(), 1, "R"); }
+  void viewClosetRightCheck() {
+    viewOpenOnFruit(zoom(), 1, "R");
+    viewSpoutCheck(zoom("spout_mc"));
+  }
 
   // The cabinet, which has lost its handle.
 

@@ -5,7 +5,7 @@ namespace room14 {
 void Room::startGameSet() {
   frog_pass_array = {"up2", "down1", "down3", "up1", "up3", "down2"};
   color_pass_array = {3, 1, 4, 4, 2};
-  keta4_pass_array = {2, 8, 0, 6};
+  keta4_pass_array = {2, 7, 1, 5};
 }
 
 int Room::checkerHintNumberGet() const {

@@ -12,7 +12,6 @@ class Center final : public play::Place<Scene> {
     onMainTap("server_btn", &Center::itemServerCheck);
     onMainTap("fruit3_btn", &Center::fruit03GetCheck);
     closeUp("frog_btn", &Center::viewFrogCheck);
-    onZoomTap("frog_lock_btn", &Center::lockedCheck);
     onZoomTap("frog_dish_btn", &Center::frogDishCheck);
     onZoomTap("dish_back_btn", &Center::frogDishBackCheck);
     onZoomTap("fruit4_btn", &Center::fruit04GetCheck);

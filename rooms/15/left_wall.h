@@ -12,6 +12,7 @@ class LeftWall final : public play::Place<Scene> {
   LeftWall() {
     onMainDoor("right", play::kHinged, "open");
     closeUp("cabinet_btn", &LeftWall::viewCabinetCloseCheck);
+    onMainTap("keyhole_btn", &LeftWall::keyholeCheck);
     closeUp("jam#_btn").in("cabinet");  // entered by cabinetJamCheck, when no key is chosen
     closeUp("plug_btn").in("cabinet").backWith(&LeftWall::viewCabinetOpenCheck);
     closeUp("window_btn", &LeftWall::viewWindowCheck);
@@ -45,6 +46,14 @@ class LeftWall final : public play::Place<Scene> {
     if (!room().consume("key09")) return moveZoomPlaceSet(jar.name());
     viewCabinetCloseCheck();
     keyTurnedSet();
+  }
+
+  /// From across the galley the keyhole takes the key as the lock up close does, and shows the
+  /// cabinet with it turned; without the key, a tap there is a look at the cabinet.
+  void keyholeCheck() {
+    const bool turned = room().consume("key09");
+    moveCabinetSet();
+    if (turned) keyTurnedSet();
   }
 
   void cabinetLockCheck() {

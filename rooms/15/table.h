@@ -9,7 +9,7 @@ namespace room15 {
 class Table final : public play::Place<Scene> {
  public:
   Table() {
-    closeUp("cake_btn");
+    closeUp("cake_btn", &Table::viewCakeCloseCheck);
     closeUp("jar_btn", &Table::viewJarCloseCheck);
     onZoomTap("cake_up_btn", &Table::cakeUpCheck);
     onZoomTap("cake_down_btn", &Table::cakeDownCheck);
@@ -23,8 +23,8 @@ class Table final : public play::Place<Scene> {
  private:
   void viewMainPlaceCheck() override { scene().viewFruitVisibleCheck(main("fruit7_mc")); }
 
-  // The cake, and the cog under it. The server lifts it as often as asked, and is done with once
-  // the cog is taken.
+  // The cake, and the cog under it, whose teeth show past its rim. The server lifts it as often as
+  // asked, and is done with once the cog is taken.
 
   void cakeUpCheck() {
     if (!room().checkerUsingItem("server01")) return;
@@ -32,12 +32,17 @@ class Table final : public play::Place<Scene> {
     soundPlaySet("se_open02");
   }
 
-  void cakeDownCheck() { zoom().show(1); }
+  void cakeDownCheck() { viewCakeCloseCheck(); }
 
   void itemPartsCheck() {
     room().retire("server01");
     room().itemGetSet("parts05");
     viewCakeUpCheck();
+  }
+
+  void viewCakeCloseCheck() {
+    zoom().show(1);
+    scene().viewItemVisibleCheck(zoom("parts_mc"), "parts05");
   }
 
   void viewCakeUpCheck() { zoom().show(room().checkerGetItem("parts05") ? "empty" : "parts"); }

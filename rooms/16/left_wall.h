@@ -10,7 +10,7 @@ namespace room16 {
 class LeftWall final : public play::Place<Scene> {
  public:
   LeftWall() {
-    closeUp("door_btn");
+    closeUp("door_btn", &LeftWall::viewDoorCheck);
     closeUp("dish_btn");
     closeUp("window_btn", &LeftWall::viewWindowCloseCheck);
     closeUp("device_btn", &LeftWall::viewDeviceCheck);
@@ -39,13 +39,21 @@ class LeftWall final : public play::Place<Scene> {
                                                .once_solved = play::OnceSolved::Frozen,
                                                .round_sound = "se_button01"};
 
-  void viewMainPlaceCheck() override { viewDeviceStateCheck(main("device_mc")); }
+  void viewMainPlaceCheck() override {
+    viewDeviceStateCheck(main("device_mc"));
+    scene().viewFruitVisibleCheck(main("fruit1_mc"));
+  }
+
+  // The door, whose glass shows the plum on the ledge until it is taken.
+
+  void viewDoorCheck() { scene().viewFruitVisibleCheck(zoom("fruit1_mc")); }
 
   // The window, with a plum on the outer ledge.
 
   void fruit01GetCheck() {
     room().fruitGetSet(1);
     viewWindowOpenCheck();
+    scene().viewRoomAllCheck();
   }
 
   void viewWindowCloseCheck() {

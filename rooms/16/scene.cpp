@@ -7,6 +7,7 @@ void Scene::viewRoomAllCheck() {
   viewMopCheck(main("mop_mc"));
   viewFrogCheck(main("frog_mc"));
   viewCanOpenerCheck(main("can_opener_mc"));
+  viewFruitVisibleCheck(main("fruit1_mc"));
   viewFruitVisibleCheck(main("fruit3_mc"));
   viewFruitVisibleCheck(main("fruit6_mc"));
   viewFruitVisibleCheck(main("fruit7_mc"));
