@@ -120,6 +120,15 @@ bool PlaceView::passes(const DoorGate& gate) {
   return false;
 }
 
+void PlaceView::onMainFruitWith(int number, std::string tool) {
+  addTapCase(main_cases_, display::numbered("fruit", number, "_btn"),
+             display::Handler(this, [this, number, tool = std::move(tool)] {
+               if (!room().consume(tool)) return;
+               room().fruitGetSet(number);
+               viewMainPlaceAllCheck();
+             }));
+}
+
 void PlaceView::addCanCases(Cases& cases, int number, std::function<void()> redraw) {
   addTapCase(cases, "canned_open_btn",
              display::Handler(this, [this, redraw] { cannedOpenCheck(redraw); }));

@@ -86,6 +86,10 @@ class PlaceView : public Scenery {
     addCanCases(zoom_cases_, number, redraw("zoom_mc", rule));
   }
 
+  /// Fruit `number`, out of a bare hand's reach: a tap with `tool` selected uses the tool up and
+  /// brings the fruit down; without it the tap does nothing.
+  void onMainFruitWith(int number, std::string tool);
+
   /// Brings the main view in line with the room's state, each time it is shown.
   virtual void viewMainPlaceCheck() {}
   /// The main view, then the overview.

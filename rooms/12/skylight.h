@@ -8,16 +8,10 @@ namespace room12 {
 /// The skylight, whose fruit only the grabber reaches.
 class Skylight final : public play::Place<Scene> {
  public:
-  Skylight() { onMainTap("fruit7_btn", &Skylight::fruit07GetCheck); }
+  Skylight() { onMainFruitWith(7, "magic_hand"); }
 
  private:
   void viewMainPlaceCheck() override { scene().viewSkylightCheck(main()); }
-
-  void fruit07GetCheck() {
-    if (!room().consume("magic_hand")) return;
-    room().fruitGetSet(7);
-    viewMainPlaceAllCheck();
-  }
 };
 
 }  // namespace room12
