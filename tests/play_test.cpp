@@ -1,23 +1,13 @@
 #include "play/room_body.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/room_fixture.h"
 
 namespace {
 
 using testing::ElementsAre;
 
 /// What all rooms share, seen in room 1.
-struct Play : GameFixture {
-  void enterRoom() {
-    launch();
-    play("start");
-  }
-
-  play::RoomBody& room() { return *game->room(); }
-
-  void give(std::initializer_list<const char*> items) {
-    for (const char* item : items) room().itemGetSet(item);
-    game->audio.effects.clear();
-  }
+struct Play : RoomFixture {
+  Play() : RoomFixture(1) {}
 
   void pickFruits(std::initializer_list<int> numbers) {
     for (const int number : numbers) room().fruitGetSet(number);
