@@ -28,8 +28,10 @@ class Table final : public play::Place<Scene> {
 
  private:
   static constexpr play::DeviceTurn kTurn{.rest = "input", .hidden = {"turn_L_btn", "turn_R_btn"}};
-  static constexpr play::SequenceLock<Room> kTurnLock{
-      .solution = &Room::turn_pass_array, .solved = &Room::turn_pass_lock, .lamp = "lamp_mc"};
+  static constexpr play::SequenceLock<Room> kTurnLock{.solution = &Room::turn_pass_array,
+                                                      .solved = &Room::turn_pass_lock,
+                                                      .lamp = "lamp_mc",
+                                                      .blink = "lamp_mc"};
 
   void viewMainPlaceCheck() override {
     scene().viewWordCheck(main("word_mc"));
