@@ -55,7 +55,7 @@ TEST_F(Windmill, SteppingBackFromTheGrinderStartsItsCountAgain) {
 
 // The levers and the lamps are the same on "input" and on both turns, so a turn hides the levers
 // and the way back, brings them back, and leaves the lamp counting. Five turns are not judged; a
-// wrong sixth is refused and the lamps go dark; leaving between turns forgets the entry.
+// wrong sixth is refused, the lamps blink and count again; leaving between turns forgets the entry.
 TEST_F(Windmill, TheHoistCountsItsTurnsAndJudgesTheSixth) {
   atTheHoistWithTheCrank();
   play(R"(tap turn_L_btn => se_handle01 prev_btn=hidden turn_L_btn=hidden turn_R_btn=hidden
@@ -65,7 +65,7 @@ TEST_F(Windmill, TheHoistCountsItsTurnsAndJudgesTheSixth) {
           tap turn_R_btn; tick 25; tap turn_R_btn; tick 25; tap turn_R_btn; tick 25
           tap turn_R_btn; tick 25 => silent lamp_mc=6 place_mc.zoom_mc=input
           tap turn_R_btn => lamp_mc=7
-          tick 25 => se_button01 lamp_mc=1 place_mc.zoom_mc=input
+          tick 25 => se_button01 lamp_mc=miss place_mc.zoom_mc=input
           tap turn_R_btn; tick 25; tap turn_R_btn; tick 25 => lamp_mc=3
           back; tap machine_btn => lamp_mc=1
           tap turn_R_btn; tick 25; tap turn_R_btn; tick 25; tap turn_L_btn; tick 25

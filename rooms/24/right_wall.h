@@ -55,6 +55,7 @@ class RightWall final : public play::Place<Scene> {
       .solution = &Room::machine_pass_array,
       .solved = &Room::machine_pass_lock,
       .lamp = "lamp_mc",
+      .blink = "lamp_mc",
       .solved_sound = "se_key_drop"};
   static constexpr play::DeviceTurn kTurn{
       .rest = "input", .hidden = {"turn_L_btn", "turn_R_btn"}, .sound = "se_handle01"};
