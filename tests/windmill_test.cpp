@@ -73,13 +73,13 @@ TEST_F(Windmill, TheHoistCountsItsTurnsAndJudgesTheSixth) {
           tick 25 => se_key_drop place_mc.zoom_mc=key main_mc.machine_mc=key)");
 }
 
-// The mark dials keep their marks in the room while the wall is left; a wrong entry is refused
-// and leaves them as they are.
+// The mark dials keep their marks in the room while the wall is left; a wrong entry is refused,
+// seen on the box's painted frog, and leaves them as they are.
 TEST_F(Windmill, TheMarkDialsKeepTheirMarksAcrossVisits) {
   room().item_array["parts09"] = play::kUsed;
   play(R"(go p03_right; tap device_btn => place_mc.zoom_mc=input d1_btn=1
           tap d1_btn x3; tap d4_btn => silent d1_btn=4 d4_btn=2
-          tap ok_btn => se_button01 d1_btn=4 d4_btn=2
+          tap ok_btn => se_button01 d1_btn=4 d4_btn=2 sign_mc=miss
           back; back; go p03_right; tap device_btn => d1_btn=4 d2_btn=1 d4_btn=2
           tap d2_btn; tap d3_btn x4; tap d4_btn x4; tap d5_btn x2
           tap ok_btn => se_unlock01 place_mc.zoom_mc=open)");

@@ -76,7 +76,11 @@ class RightWall final : public play::Place<Scene> {
   }
 
   void deviceMarkBtnClick(View& dial) { kDevice.turn(*this, dial); }
-  void deviceOkBtnClick() { kDevice.confirm(*this, &RightWall::viewDeviceAllCheck); }
+  /// A wrong order is seen as well as heard: the frog painted on the box shakes its head.
+  void deviceOkBtnClick() {
+    kDevice.confirm(*this, &RightWall::viewDeviceAllCheck);
+    if (!room().device_pass_lock) zoom("sign_mc").playFrom("miss");
+  }
 
   void itemScraperCheck() {
     room().itemGetSet("scraper01");
