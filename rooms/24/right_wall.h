@@ -8,8 +8,8 @@
 
 namespace room24 {
 
-/// The tile stove's mark box, the window on the tulip fields, the locked picture frame, the sack
-/// hoist's gear machine and the spare-parts shelf.
+/// The Delft mark box on its ledge, the window on the tulip fields, the locked picture case, the
+/// sack hoist under its tile frieze and the spare-parts shelf.
 class RightWall final : public play::Place<Scene> {
  public:
   RightWall() {
