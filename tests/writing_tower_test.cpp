@@ -6,7 +6,8 @@
 namespace {
 
 /// The writing tower, the last room: its escape into the final ending, the mop that serves two
-/// steps in either order, and the word box's two stages. Its walkthrough plays the rest.
+/// steps in either order, the word box's two stages, and the drum and flaps whose art must hold
+/// their buttons through an animation. Its walkthrough plays the rest.
 struct WritingTower : RoomFixture {
   WritingTower() : RoomFixture(27) {}
 };
@@ -68,6 +69,25 @@ TEST_F(WritingTower, TheWordBoxTakesASecondWordOnlyAfterItsQuinceAndNoThird) {
           tap word_ok_btn => se_button01 place_mc.zoom_mc=input place_mc.w5_btn=6
           tap w5_btn; tap word_ok_btn => se_unlock01 place_mc.zoom_mc=basket
           tap w5_btn => silent place_mc.w5_btn=7 place_mc.word_ok_btn=absent)");
+}
+
+TEST_F(WritingTower, TheDrumKeepsItsSignpostsAndLampsThroughEachTurn) {
+  enterRoom();
+  give({"handle09"});
+  play(R"(go p04_table; tap turn_btn; use handle09; tap turn_handle_btn => place_mc.lamp_mc=1
+          tap turn_R_btn => prev_btn=hidden place_mc.turn_L_btn=hidden place_mc.lamp_mc=2
+          tick 11 => place_mc.zoom_mc=R place_mc.lamp_mc=2
+          tick 11 => prev_btn=shown place_mc.zoom_mc=input place_mc.turn_L_btn=shown place_mc.lamp_mc=2
+          tap turn_L_btn; tick 22 => place_mc.lamp_mc=3)");
+}
+
+TEST_F(WritingTower, AFlapLetGoFallsShutAndStaysShut) {
+  enterRoom();
+  for (const char* place : {"p02_left", "p03_right"}) {
+    play(std::string("go ") + place + R"(; tap panel_btn
+        press hint2_btn => silent place_mc.hint2_btn=hint; release => place_mc.hint2_btn=hide
+        tick 30 => place_mc.hint2_btn=8; back; back)");
+  }
 }
 
 }  // namespace
