@@ -45,7 +45,8 @@ class RightWall final : public play::Place<Scene> {
                                                    .solved = &Room::device_pass_lock,
                                                    .prefix = "d",
                                                    .last = DEVICE_MAX,
-                                                   .lamp = "step_mc"};
+                                                   .lamp = "step_mc",
+                                                   .blink = "miss_mc"};
 
   void viewMainPlaceCheck() override {
     scene().viewBoxCheck(main("box_mc"));
