@@ -5,9 +5,9 @@
 
 namespace {
 
-/// The writing tower, the last room: its escape into the final ending, the mop that serves two
-/// steps in either order, the word box's two stages, and the drum and flaps whose art must hold
-/// their buttons through an animation. Its walkthrough plays the rest.
+/// The writing tower, the last room: the way in from room 26, its escape into the final ending,
+/// the mop that serves two steps in either order, the word box's two stages, and the drum and
+/// flaps whose art must hold their buttons through an animation. Its walkthrough plays the rest.
 struct WritingTower : RoomFixture {
   WritingTower() : RoomFixture(27) {}
 };
@@ -32,6 +32,17 @@ TEST_F(WritingTower, TheEscapeEndsTheGameAndTheEndingLeadsBackToTheTitle) {
     }
     if (page < 3) play("tap next_btn");
   }
+}
+
+TEST_F(WritingTower, TheObservatorysEndingLeadsIntoTheTower) {
+  options.cleared = 25;
+  launch();
+  play("start");
+  view("stage_mc").show("ending");
+  play(R"(until ending_mc.play_btn; tap ending_mc.play_btn => se_start_chime screen=out_play
+          tick 30 => screen=change; tick 1 => screen=in_play play_mc=27
+          until start_btn; tap start_btn => music=on)");
+  EXPECT_EQ(room().room_number, 27);
 }
 
 TEST_F(WritingTower, TheMopServesTheHoodAndTheSkylightInEitherOrderAndThenRetires) {
