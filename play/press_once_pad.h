@@ -21,6 +21,7 @@ struct PressOncePad {
   int last = 0;
   std::span<const std::string_view> names = {};
   std::string_view lamp = {};
+  std::string_view blink = {};
   size_t most_presses = 0;
   /// How the entry is compared with the solution: in order, sorted or summed.
   bool (*compared)(const Entry&, const Solution&) = inOrder;
@@ -68,6 +69,7 @@ struct PressOncePad {
     return {.solution = solution,
             .solved = solved,
             .lamp = lamp,
+            .blink = blink,
             .most_presses = most_presses,
             .compared = compared,
             .solved_sound = solved_sound};

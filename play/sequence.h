@@ -34,6 +34,9 @@ struct SequenceLock {
   bool Room::*solved;
   /// The child of the holder that counts the presses: frame n + 1 for n. None when empty.
   std::string_view lamp = {};
+  /// The child of the holder that plays its label "miss" at a miss, so that a miss is seen as
+  /// well as heard. None when empty.
+  std::string_view blink = {};
   /// With an OK: the presses that an attempt takes. One more fails it.
   size_t most_presses = 0;
   /// A sliding lock keeps only the latest `window` presses, judges them at every turn, and keeps
@@ -123,7 +126,8 @@ struct SequenceLock {
     refuse(holder);
   }
 
-  static void refuse(const display::View& holder) {
+  void refuse(display::View& holder) const {
+    if (!blink.empty()) holder.child(blink).playFrom("miss");
     holder.ancestor<Room>().soundPlaySet("se_button01");
   }
 

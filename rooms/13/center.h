@@ -6,12 +6,14 @@
 
 namespace room13 {
 
-/// The frog by the fountain, with its tea caddy: a star-shaped socket, then three star dials.
+/// The frog by the fountain, with its tea caddy: a star-shaped socket and three windows strapped
+/// shut, which answer a tap as a locked thing does; then three star dials.
 class Center final : public play::Place<Scene> {
  public:
   Center() {
     closeUp("frog_btn", &Center::viewFrogCheck);
     onZoomTap("frog_parts_btn", &Center::frogPartsCheck);
+    onZoomTap("frog_lock_btn", &Center::lockedCheck);
     onZoomTap("t#_btn", &Center::frogTurnBtnClick);
     onZoomTap("ok_btn", &Center::frogOkBtnClick);
     onZoomTap("fruit3_btn", &Center::fruit03GetCheck);

@@ -32,7 +32,9 @@ class LeftWall final : public play::Place<Scene> {
   static constexpr play::PressOncePad<Room> kPad{.solution = &Room::device_pass_array,
                                                  .solved = &Room::device_pass_lock,
                                                  .prefix = "p",
-                                                 .last = INPUT_MAX};
+                                                 .last = INPUT_MAX,
+                                                 .lamp = "count_mc",
+                                                 .blink = "lamp_mc"};
 
   void viewMainPlaceCheck() override {
     scene().viewDeviceCheck(main("device_mc"));
@@ -42,10 +44,10 @@ class LeftWall final : public play::Place<Scene> {
 
   // The brass box, which opens to its nine tiles pressed in the clock's order.
 
-  /// A miss lets every tile up, and the lamp blinks so that it is seen as well as heard.
+  /// A row of lights under the tiles counts the presses; a miss lets every tile up and blinks the
+  /// lamp in the foot.
   void deviceInputBtnClick(View& tile) {
-    if (kPad.press(*this, tile, device_input_array, &LeftWall::viewDeviceAllCheck)) return;
-    if (device_input_array.empty()) zoom("lamp_mc").playFrom("miss");
+    kPad.press(*this, tile, device_input_array, &LeftWall::viewDeviceAllCheck);
   }
 
   void deviceInputBtnReset() { kPad.reset(zoom(), device_input_array); }

@@ -34,9 +34,12 @@ class RightWall final : public play::Place<Scene> {
   static constexpr play::PressOncePad<Room> kPad{.solution = &Room::cabinet_pass_array,
                                                  .solved = &Room::cabinet_pass_lock,
                                                  .prefix = "p",
-                                                 .last = INPUT_MAX};
+                                                 .last = INPUT_MAX,
+                                                 .lamp = "count_mc",
+                                                 .blink = "lamp_mc"};
 
-  // The cabinet: a glass that key06 unlocks, and behind it a door with nine tiles.
+  // The cabinet: a glass that key06 unlocks, and behind it a door with nine tiles, which count
+  // their presses on a row of lights and blink the lamp at a miss, as the brass box does.
 
   void cabinetInputBtnClick(View& tile) {
     kPad.press(*this, tile, cabinet_input_array, &RightWall::viewCabinetCloseCheck);
@@ -60,12 +63,37 @@ class RightWall final : public play::Place<Scene> {
   void viewCabinetOpenCheck() { viewOpenOnFruit(zoom(), 4); }
   void viewCabinetCloseCheck() { viewGlassOpenCheck(); }
 
-  // The case, whose three doors open one at a time.
+  // The case, whose three drawers come out one at a time: the one that was out slides home as
+  // another is pulled, so that it is seen to go back.
 
-  void caseOpen01Check() { zoom().show("OP1"); }
-  void caseOpen02Check() { viewCaseFruitCheck(); }
-  void caseOpen03Check() { zoom().show("OP3"); }
-  void caseCloseCheck() { zoom().show(1); }
+  void caseOpen01Check() {
+    caseDrawerPull([this] { zoom().show("OP1"); });
+  }
+  void caseOpen02Check() {
+    caseDrawerPull([this] { viewCaseFruitCheck(); });
+  }
+  void caseOpen03Check() {
+    caseDrawerPull([this] { zoom().show("OP3"); });
+  }
+  void caseCloseCheck() {
+    caseDrawerPull([this] { zoom().show(1); });
+  }
+
+  template <class Show>
+  void caseDrawerPull(Show show) {
+    const int was_out = caseDrawerOut();
+    show();
+    if (was_out > 0) zoom(display::numbered("drawer", was_out, "_mc")).playFrom("home");
+  }
+
+  /// The drawer that stands out, by the frame: 0 while all are shut.
+  int caseDrawerOut() {
+    const std::string_view label = zoom().label();
+    if (label == "OP1") return 1;
+    if (label == "fruit" || label == "empty") return 2;
+    if (label == "OP3") return 3;
+    return 0;
+  }
 
   void fruit05GetCheck() {
     room().fruitGetSet(5);
