@@ -25,7 +25,10 @@ class Table final : public play::Place<Scene> {
 
  private:
   static constexpr play::SequenceLock<Room, play::Words> kDevice{
-      .solution = &Room::device_pass_array, .solved = &Room::device_pass_lock, .lamp = "lamp_mc"};
+      .solution = &Room::device_pass_array,
+      .solved = &Room::device_pass_lock,
+      .lamp = "lamp_mc",
+      .blink = "miss_mc"};
 
   void viewMainPlaceCheck() override {
     scene().viewCanOpenerCheck(main("can_opener_mc"));
