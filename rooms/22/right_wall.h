@@ -23,7 +23,7 @@ class RightWall final : public play::Place<Scene> {
     onZoomTap("hole_raise_btn", &RightWall::holeRaiseCheck);
     onZoomTap("fruit3_btn", &RightWall::fruit03GetCheck);
 
-    onZoomTap("jar_key_btn", &RightWall::jarKeyCheck);
+    onZoomTap("jar_key_btn", &RightWall::jarCorkScrewCheck);
     onZoomDoor("jar", play::kSilent, &RightWall::viewJarOpenCheck, &RightWall::viewJarCloseCheck);
     onZoomTap("fruit4_btn", &RightWall::fruit04GetCheck);
 
@@ -94,7 +94,7 @@ class RightWall final : public play::Place<Scene> {
 
   // The glaze jar on the low shelf, padlocked.
 
-  void jarKeyCheck() {
+  void jarCorkScrewCheck() {
     if (!consumeOrRefuse("key15")) return;
     viewJarCloseCheck();
     scene().viewRoomAllCheck();
