@@ -69,12 +69,12 @@ TEST_F(PottersShed, TheWheelForgetsItsTurnsWhenLeftOrMissed) {
   play(R"(go p05_table; tap device_btn => place_mc.zoom_mc=1
           tap device_lock_btn => se_lock01; tap device_parts_btn => silent parts07=1
           use parts07; tap device_parts_btn => se_object01 place_mc.zoom_mc=input place_mc.lamp_mc=1
-          tap R_btn; tap R_btn; tap L_btn; tap R_btn; tap L_btn => silent place_mc.lamp_mc=6
+          tap L_btn; tap R_btn; tap L_btn; tap L_btn; tap R_btn => silent place_mc.lamp_mc=6
           back; tap device_btn => place_mc.zoom_mc=input place_mc.lamp_mc=1
-          tap R_btn; tap R_btn; tap L_btn; tap R_btn; tap L_btn => place_mc.lamp_mc=6
-          tap R_btn => se_button01 place_mc.lamp_mc=1 place_mc.zoom_mc=input
-          tap R_btn; tap R_btn; tap L_btn; tap R_btn; tap L_btn
-          tap L_btn => se_unlock01 place_mc.zoom_mc=fruit main_mc.device_mc=fruit)");
+          tap L_btn; tap R_btn; tap L_btn; tap L_btn; tap R_btn => place_mc.lamp_mc=6
+          tap L_btn => se_button01 place_mc.lamp_mc=1 place_mc.zoom_mc=input
+          tap L_btn; tap R_btn; tap L_btn; tap L_btn; tap R_btn
+          tap R_btn => se_unlock01 place_mc.zoom_mc=fruit main_mc.device_mc=fruit)");
 }
 
 TEST_F(PottersShed, BackFromTheJarReturnsToTheBenchAndThenTheWall) {

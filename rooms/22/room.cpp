@@ -8,7 +8,7 @@ void Room::startGameSet() {
   dial_input_array = {7, 1, 5, 3};
   hole_raise_flag = false;
   device_pass_lock = false;
-  device_pass_array = {"R", "R", "L", "R", "L", "L"};
+  device_pass_array = {"L", "R", "L", "L", "R", "R"};
   keta4_pass_lock = false;
   keta4_pass_array = {5, 2, 7, 3};
   keta4_input_array = {0, 0, 0, 0};
