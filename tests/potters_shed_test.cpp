@@ -54,7 +54,7 @@ TEST_F(PottersShed, TheDialsKeepTheirValuesOverTheVisitAndStopOnceSolved) {
   play(
       R"(go p02_left; tap dial_btn => place_mc.d1_btn=8 place_mc.d2_btn=2 place_mc.d3_btn=6 place_mc.d4_btn=4
           tap d1_btn => silent place_mc.d1_btn=1; tap d1_btn => place_mc.d1_btn=2
-          tap ok_btn => se_button01 place_mc.zoom_mc=1
+          tap ok_btn => se_button01 place_mc.zoom_mc=1 place_mc.miss_mc=miss
           back; back; go p03_center; back; go p02_left
           tap dial_btn => place_mc.d1_btn=2 place_mc.d2_btn=2)");
   play(R"(tap d1_btn; tap d2_btn x4; tap d3_btn x3; tap d4_btn x3

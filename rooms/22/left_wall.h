@@ -43,7 +43,11 @@ class LeftWall final : public play::Place<Scene> {
   // The glaze cabinet, whose four dials point the way each pot's brush stroke runs.
 
   void dialTurnBtnClick(View& dial) { kDial.turn(*this, dial); }
-  void dialOkBtnClick() { kDial.confirm(*this, &LeftWall::viewDialAllCheck); }
+  /// A wrong try is seen as well as heard: the knob flashes red.
+  void dialOkBtnClick() {
+    kDial.confirm(*this, &LeftWall::viewDialAllCheck);
+    if (!room().dial_pass_lock) zoom("miss_mc").playFrom("miss");
+  }
 
   void itemSideboardHandleCheck() {
     room().itemGetSet("handle06");
