@@ -97,7 +97,7 @@ TEST_F(WritingTower, AFlapLetGoFallsShutAndStaysShut) {
   for (const char* place : {"p02_left", "p03_right"}) {
     play(std::string("go ") + place + R"(; tap panel_btn
         press hint2_btn => silent place_mc.hint2_btn=hint; release => place_mc.hint2_btn=hide
-        tick 30 => place_mc.hint2_btn=8; back; back)");
+        tick 30 => place_mc.hint2_btn=16; back; back)");
   }
 }
 
