@@ -27,7 +27,8 @@ class Bench final : public play::RoomPart {
   int redraws = 0;
 };
 
-/// A pad of our own: three numbered keys, two named ones, and a lamp of seven frames. It outlives
+/// A pad of our own: three numbered keys, two named ones, a lamp of seven frames and a light that
+/// blinks. It outlives
 /// the game, which holds its symbols.
 struct PadArt {
   PadArt() {
@@ -37,7 +38,8 @@ struct PadArt {
       <g data-name="p3_btn"><rect data-hit="" x="200" width="90" height="90"/></g>
       <g data-name="L1_btn"><rect data-hit="" y="100" width="90" height="90"/></g>
       <g data-name="R1_btn"><rect data-hit="" x="100" y="100" width="90" height="90"/></g>
-      <g data-name="lamp_mc" data-labels="full:7"/></g></g></svg>)";
+      <g data-name="lamp_mc" data-labels="full:7"/>
+      <g data-name="blink_mc" data-labels="miss:2-5"/></g></g></svg>)";
   }
 
   tools::TemporaryFolder folder;
@@ -198,17 +200,21 @@ TEST_F(Entries, ASequenceJudgedAtThePressCountsUpToTheSolutionsLength) {
   static constexpr play::SequenceLock<Bench> kLock{.solution = &Bench::pass_array,
                                                    .solved = &Bench::pass_lock,
                                                    .lamp = "lamp_mc",
+                                                   .blink = "blink_mc",
                                                    .solved_sound = "se_object01"};
   Code entry;
   const auto press = [&](char letter) {
     return kLock.press(*bench, *pad, entry, letter, &Bench::viewLockCheck);
   };
+  const auto blinking = [&] { return pad->child("blink_mc").label() == "miss"; };
   bench->pass_array = play::letters("LRRL");
   kLock.reset(*pad, entry);
   for (const char letter : std::string("LRR")) EXPECT_FALSE(press(letter));
   EXPECT_EQ(lamp(), 4);
+  EXPECT_FALSE(blinking());
   EXPECT_FALSE(press('R'));
   EXPECT_THAT(heard(), ElementsAre("se_button01"));
+  EXPECT_TRUE(blinking());  // a miss is seen as well as heard
   EXPECT_EQ(lamp(), 1);
   EXPECT_THAT(entry, IsEmpty());
 

@@ -52,4 +52,39 @@ TEST_F(GalleyWithKey, TheKeyholeSeenFromAcrossTheGalleyTakesTheKey) {
           tap keyhole_btn => silent place_mc=cabinet place_mc.zoom_mc=unlock)");
 }
 
+// Unlocked, the cabinet keeps its key turned in the hasp and opens to a tap anywhere on its doors,
+// not only at the lock; the bung seen through the glass opens them on the way to it.
+TEST_F(GalleyWithKey, TheUnlockedCabinetOpensFromAnywhereOnItsDoorsAndFromTheBung) {
+  play(R"(tap cabinet_btn; use key09
+          tap cabinet_lock_btn => se_unlock01 key09=2 place_mc.zoom_mc=unlock
+          back; tap cabinet_btn => place_mc.zoom_mc=unlock
+          tap cabinet_plug_btn => se_open01 place_mc=plug place_mc.zoom_mc=1
+          tap plug_open_btn => place_mc.zoom_mc=fruit
+          back => place_mc=cabinet place_mc.zoom_mc=jam
+          tap cabinet_close1_btn => se_open01 place_mc.zoom_mc=unlock
+          press cabinet_open_btn left; release => se_open01 place_mc.zoom_mc=jam)");
+}
+
+/// The galley with the marmalade in hand, seen from the stern.
+struct GalleyWithJam : GalleyWithKey {
+  void SetUp() override {
+    GalleyWithKey::SetUp();
+    play(R"(tap cabinet_btn; use key09; tap cabinet_lock_btn; tap cabinet_open_btn
+            tap jam_get_btn => jam01=1; back; back; go p03_center)");
+  }
+};
+
+// The jam goes on the dish from across the galley, and up close from a tap on any of the cook: the
+// pixel tapped is the cook's face, well above the dish.
+TEST_F(GalleyWithJam, TheJamChosenFromAcrossTheGalleyGoesOnTheDish) {
+  play(R"(use jam01
+          tap frog_btn => se_unlock01 jam01=2 place_mc=frog place_mc.zoom_mc=fruit
+          back => place_mc.frog_mc=fruit)");
+}
+
+TEST_F(GalleyWithJam, TheJamGivenUpCloseGoesOnTheDishFromATapOnTheCooksFace) {
+  play(R"(tap frog_btn => silent place_mc=frog place_mc.zoom_mc=1; use jam01
+          tap 355 540 => se_unlock01 jam01=2 place_mc.zoom_mc=fruit)");
+}
+
 }  // namespace

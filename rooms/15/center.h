@@ -11,6 +11,7 @@ class Center final : public play::Place<Scene> {
   Center() {
     onMainTap("server_btn", &Center::itemServerCheck);
     onMainTap("fruit3_btn", &Center::fruit03GetCheck);
+    onMainTap("frog_btn", &Center::frogCheck);
     closeUp("frog_btn", &Center::viewFrogCheck);
     onZoomTap("frog_dish_btn", &Center::frogDishCheck);
     onZoomTap("dish_back_btn", &Center::frogDishBackCheck);
@@ -35,6 +36,15 @@ class Center final : public play::Place<Scene> {
   }
 
   // The frog, who wants jam on its dish. Without the jam, the dish is only looked at.
+
+  /// The jam chosen from across the galley goes on the dish, seen up close, as it does there.
+  void frogCheck() {
+    const bool given = room().consume("jam01");
+    moveZoomPlaceSet("frog_btn");
+    if (!given) return;
+    scene().viewRoomAllCheck();
+    soundPlaySet("se_unlock01");
+  }
 
   void frogDishCheck() {
     if (!room().consume("jam01")) return zoom().show("dish");

@@ -19,6 +19,7 @@ class LeftWall final : public play::Place<Scene> {
     closeUp("shelf_btn", &LeftWall::viewShelfCloseCheck);
     onZoomTap("jam#_btn", &LeftWall::cabinetJamCheck);
     onZoomTap("cabinet_lock_btn", &LeftWall::cabinetLockCheck);
+    onZoomTap("cabinet_plug_btn", &LeftWall::cabinetPlugCheck);
     onZoomDoor("cabinet", play::kHinged, &LeftWall::viewCabinetOpenCheck,
                &LeftWall::viewCabinetCloseCheck);
     onZoomTap("jam_get_btn", &LeftWall::itemJamCheck);
@@ -62,8 +63,14 @@ class LeftWall final : public play::Place<Scene> {
     keyTurnedSet();
   }
 
-  /// The cabinet looks the same locked or not, from across the galley as up close, so the turn of
-  /// the key is what shows that it gave.
+  /// Through the unlocked glass, the bung is a way to it: the doors open on the way.
+  void cabinetPlugCheck() {
+    soundPlaySet(play::kHinged.opening);
+    moveZoomPlaceSet("plug_btn");
+  }
+
+  /// From across the galley the cabinet looks the same locked or not, so the turn of the key is
+  /// shown as well as the key left in the hasp up close.
   void keyTurnedSet() {
     room().showEffect("KeyTurn");
     soundPlaySet("se_unlock01");

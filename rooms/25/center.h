@@ -1,0 +1,113 @@
+#pragma once
+
+#include "play/hold_control.h"
+#include "play/place_view.h"
+#include "rooms/25/scene.h"
+
+namespace room25 {
+
+/// The dressing table under the bulb-lit mirror: the bottle opener on the wall with its cap
+/// catcher, and the toy seesaw on the prop box that hides the star key.
+class Center final : public play::Place<Scene> {
+ public:
+  Center() {
+    onMainTap("fruit3_btn", &Center::fruit03GetCheck);
+    closeUp("opener_btn", &Center::viewOpenerCheck);
+    closeUp("outlet_btn", &Center::viewOutletCheck);
+    closeUp("seesaw_btn", &Center::viewSeesawCheck);
+
+    onZoomTap("opener_soda_btn", &Center::openerSodaCheck);
+    onZoomTap("soda_btn", &Center::itemSodaCheck);
+    onZoomTap("crown_btn", &Center::itemCrownCheck);
+    onZoomTap("seesaw_lock#_btn", &Center::lockedCheck);
+    onZoomTap("seesaw_spoon_btn", &Center::seesawSpoonCheck);
+    onZoomTap("key_btn", &Center::itemKeyCheck);
+  }
+
+ private:
+  /// The seesaw's state decides the whole view: the prop box stands open on "unlock".
+  void viewMainPlaceCheck() override {
+    scene().viewSeesawCheck(main());
+    scene().viewBottleOpenerCheck(main("opener_mc"));
+    scene().viewOutletCheck(main("outlet_mc"));
+  }
+
+  void fruit03GetCheck() {
+    room().fruitGetSet(3);
+    viewMainPlaceAllCheck();
+  }
+
+  // The bottle opener: a bottle set in comes off opened, and its cap falls into the catcher.
+
+  void openerSodaCheck() {
+    if (!room().consume("soda01_1")) return;
+    viewOpenerAllCheck();
+    soundPlaySet("se_object01");
+  }
+
+  /// Lifting the bottle off pops its cap, which is all the sound it makes.
+  void itemSodaCheck() {
+    room().give("soda01_2");
+    viewOpenerAllCheck();
+    soundPlaySet("se_bottle_open");
+  }
+
+  void itemCrownCheck() {
+    room().itemGetSet("crown01");
+    viewOutletCheck();
+  }
+
+  void viewOpenerCheck() { scene().viewBottleOpenerCheck(zoom()); }
+
+  void viewOpenerAllCheck() {
+    viewOpenerCheck();
+    scene().viewRoomAllCheck();
+  }
+
+  void viewOutletCheck() { scene().viewOutletCheck(zoom()); }
+
+  // The seesaw: a spoon for its plank, and a cap's weight on its right end to trip the box.
+
+  void seesawSpoonCheck() {
+    if (!room().consume("spoon01")) return;
+    viewSeesawAllCheck();
+    soundPlaySet("se_object01");
+  }
+
+  /// A press with the cap on the right end unlocks the box and holds nothing; any other press
+  /// tips the plank for as long as it is held.
+  bool seesawSpoonBtnPress() {
+    if (play::pointerHalf(zoom()) == play::Half::Right && room().consume("crown01")) {
+      viewSeesawAllCheck();
+      soundPlaySet("se_unlock01");
+      return false;
+    }
+    zoom().show("push");
+    soundPlaySet("se_unlock01");
+    return true;
+  }
+
+  void seesawSpoonBtnOut() { zoom().show("spoon"); }
+
+  void itemKeyCheck() {
+    room().itemGetSet("key18");
+    viewSeesawAllCheck();
+  }
+
+  void viewSeesawCheck() {
+    scene().viewSeesawCheck(zoom());
+    if (zoom().label() == "spoon") seesaw.wire(zoom("seesaw_btn"));
+  }
+
+  void viewSeesawAllCheck() {
+    viewSeesawCheck();
+    scene().viewRoomAllCheck();
+  }
+
+  play::HoldControl seesaw{this,
+                           &Center::seesawSpoonBtnPress,
+                           &Center::seesawSpoonBtnOut,
+                           {.release_sound = "se_button01"}};
+};
+
+}  // namespace room25

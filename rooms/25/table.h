@@ -1,0 +1,28 @@
+#pragma once
+
+#include "play/place_view.h"
+#include "rooms/25/scene.h"
+
+namespace room25 {
+
+/// The dressing table's near end: the frosted tumbler, and beyond it the opener and the seesaw.
+class Table final : public play::Place<Scene> {
+ public:
+  Table() { onMainTap("glass_soda_btn", &Table::glassSodaCheck); }
+
+ private:
+  void viewMainPlaceCheck() override {
+    scene().viewGlassCheck(main());
+    scene().viewBottleOpenerCheck(main("opener_mc"));
+    scene().viewSeesawCheck(main("seesaw_mc"));
+  }
+
+  /// Soda wets the frosting clear, and the label on the far side of the glass shows through.
+  void glassSodaCheck() {
+    if (!room().consume("soda01_2")) return;
+    viewMainPlaceAllCheck();
+    soundPlaySet("se_drink02");
+  }
+};
+
+}  // namespace room25

@@ -1,0 +1,52 @@
+#include "tests/support/room_fixture.h"
+
+namespace {
+
+/// The herbalist's hollow: the still's dials, which the room keeps, and the herbalist, which turns
+/// round only while it is held. Its walkthrough checks the order of the hints.
+struct Hollow : RoomFixture {
+  Hollow() : RoomFixture(23) {}
+};
+
+TEST_F(Hollow, TheStillsDialsKeepTheirTurnsAcrossAVisitAndStopOnceSolved) {
+  enterRoom();
+  give({"parts08"});
+  play(R"(go p02_left; tap device_btn => place_mc.zoom_mc=1 place_mc.d1_btn=absent
+          use parts08
+          tap device_parts_btn => se_object01 parts08=2 selected=0 m2_btn=used place_mc.zoom_mc=input
+          tap d1_btn x5 => silent place_mc.d1_btn=6; tap d1_btn => silent place_mc.d1_btn=1
+          tap d1_btn x4; tap d3_btn x5 => place_mc.d1_btn=5 place_mc.d3_btn=6)");
+
+  // Leaving the wall drops the place, not the entry.
+  play(R"(back; back; go p03_center; back; go p02_left
+          tap device_btn => place_mc.zoom_mc=input place_mc.d1_btn=5 place_mc.d2_btn=1 place_mc.d3_btn=6
+          tap ok_btn => se_button01 place_mc.zoom_mc=input place_mc.d1_btn=5 place_mc.d3_btn=6)");
+
+  play(R"(tap d2_btn; tap d4_btn x2 => silent
+          tap ok_btn => se_unlock01 place_mc.zoom_mc=unlock main_mc.device_mc=unlock place_mc.ok_btn=absent
+          tap d2_btn x3 => silent place_mc.d2_btn=2
+          back; tap device_btn => place_mc.zoom_mc=unlock place_mc.d2_btn=2 place_mc.d4_btn=3)");
+}
+
+TEST_F(Hollow, TheHerbalistTurnsRoundOnlyWhileHeldAndASlideOffEndsItOnce) {
+  enterRoom();
+  give({"watering_can01"});
+  play(R"(go p05_table; tap frog_btn => place_mc.zoom_mc=1 place_mc.frog_turn_btn=absent
+          tap frog_water_btn => silent place_mc.zoom_mc=1
+          use watering_can01; tap frog_water_btn => se_drink01 place_mc.zoom_mc=up main_mc.frog_mc=up)");
+
+  // Held straight after the watering, with no way out and back in between.
+  play(R"(press frog_turn_btn => silent place_mc.zoom_mc=turn
+          release => se_button01 place_mc.zoom_mc=up
+          press frog_turn_btn => silent place_mc.zoom_mc=turn
+          move 650 300 => se_button01 place_mc.zoom_mc=up; release => silent place_mc.zoom_mc=up)");
+
+  // The turn keeps the satchel as it was, and is wired again on every entry.
+  play(R"(tap frog_open_btn => se_open02 place_mc.zoom_mc=parts
+          press frog_turn_btn => place_mc.zoom_mc=turn place_mc.parts_btn=absent
+          release => se_button01 place_mc.zoom_mc=parts
+          back; tap frog_btn => place_mc.zoom_mc=parts
+          tap frog_turn_btn => se_button01 place_mc.zoom_mc=parts main_mc.frog_mc=parts)");
+}
+
+}  // namespace
