@@ -1,6 +1,8 @@
+#include <cstdint>
 #include <string>
 
 #include "display/view.h"
+#include "tests/support/pixels.h"
 #include "tests/support/room_fixture.h"
 
 namespace {
@@ -10,6 +12,13 @@ namespace {
 /// flaps whose art must hold their buttons through an animation. Its walkthrough plays the rest.
 struct WritingTower : RoomFixture {
   WritingTower() : RoomFixture(27) {}
+
+  /// The screen's colour at the middle of what `path` names.
+  std::uint32_t pixelOn(const std::string& path) {
+    const display::Point point = driver->player().pointOn(path);
+    constexpr int kStageTop = 200;  // where the stage begins on a 720 x 1280 screen
+    return pixelAt(game->draw(), static_cast<int>(point.x), static_cast<int>(point.y) + kStageTop);
+  }
 };
 
 TEST_F(WritingTower, TheEscapeEndsTheGameAndTheEndingLeadsBackToTheTitle) {
@@ -90,6 +99,24 @@ TEST_F(WritingTower, TheDrumKeepsItsSignpostsAndLampsThroughEachTurn) {
           tick 11 => place_mc.zoom_mc=R place_mc.lamp_mc=2
           tick 11 => prev_btn=shown place_mc.zoom_mc=input place_mc.turn_L_btn=shown place_mc.lamp_mc=2
           tap turn_L_btn; tick 22 => place_mc.lamp_mc=3)");
+}
+
+TEST_F(WritingTower, AFlapTappedAndLetGoAtOnceShowsItsPrintWhileItFalls) {
+  enterRoom();
+  for (const char* place : {"p02_left", "p03_right"}) {
+    play(std::string("go ") + place + "; tap panel_btn");
+    const std::uint32_t shut = pixelOn("hint1_btn");
+    play("press hint1_btn");
+    const std::uint32_t held = pixelOn("hint1_btn");
+    ASSERT_NE(held, shut) << place;
+    play("release; press hint2_btn; release; tick 30");
+
+    play("tap hint1_btn; tick 6");
+    EXPECT_EQ(pixelOn("hint1_btn"), held) << place;
+    play("tick 12");
+    EXPECT_EQ(pixelOn("hint1_btn"), shut) << place;
+    play("back; back");
+  }
 }
 
 TEST_F(WritingTower, AFlapLetGoFallsShutAndStaysShut) {
