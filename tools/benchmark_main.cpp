@@ -196,7 +196,7 @@ double mebibytes(const std::string& field) {
   return kibibytes / 1024;
 }
 
-/// Plays all rooms twice, in the real window and with the real mixer.
+/// Plays all rooms three times, in the real window and with the real mixer.
 void measureMemory() {
   desktop::Window window(display::Size{720, 1280});
   desktop::MixerAudio audio(desktop::dataFolder() / "sound");
@@ -210,7 +210,7 @@ void measureMemory() {
       if (sound.name.starts_with("SE_")) audio.play(sound.name, 0, 1);
     }
   };
-  for (const char* round : {"one round", "two rounds"}) {
+  for (const char* round : {"one round", "two rounds", "three rounds"}) {
     for (const int room : rooms::built()) {
       run(driver, "until title_mc.play_btn");
       game.content()->play_room_number = room;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "play/hold_control.h"
+#include "play/scene_body.h"
+#include "rooms/27/room.h"
+
+namespace room27 {
+
+class Scene final : public play::Scene<Room> {
+ public:
+  Scene() : play::Scene<Room>({"p02_left", "p03_right", "p04_table", "p05_skylight"}) {}
+
+  void viewRoomAllCheck() override;
+
+  void viewMopCheck(View& view) const { viewItemVisibleCheck(view, "mop01"); }
+  void viewDollCheck(View& view) const;
+  void viewWordCheck(View& view) const;
+  void viewCannedCheck(View& view) const;
+  void viewFrogCheck(View& view) const;
+  void viewTurnCheck(View& view) const;
+
+  /// Makes the flaps `hint1_btn` ... of a panel show their print while they are held.
+  void panelBtnSetting(View& view, int count);
+  /// The mop serves the hood and the skylight, and is done with once it has served both.
+  void itemMopUsedCheck();
+
+ private:
+  void panelHintBtnPress(View& flap) { flap.show("hint"); }
+  void panelHintBtnOut(View& flap);
+
+  play::HoldControl panel_hints{this, &Scene::panelHintBtnPress, &Scene::panelHintBtnOut};
+};
+
+}  // namespace room27

@@ -1,0 +1,104 @@
+#include <string>
+
+#include "display/view.h"
+#include "tests/support/room_fixture.h"
+
+namespace {
+
+/// The writing tower, the last room: the way in from room 26, its escape into the final ending,
+/// the mop that serves two steps in either order, the word box's two stages, and the drum and
+/// flaps whose art must hold their buttons through an animation. Its walkthrough plays the rest.
+struct WritingTower : RoomFixture {
+  WritingTower() : RoomFixture(27) {}
+};
+
+TEST_F(WritingTower, TheEscapeEndsTheGameAndTheEndingLeadsBackToTheTitle) {
+  options.cleared = 26;
+  launch();
+  play("start => music=on");
+  room().item_array["fruit_key"] = 2;
+  play(R"(go p02_left; tap door_btn => place_mc=door
+          tap door_btn => se_door_open prev_btn=hidden place_mc.zoom_mc=escape
+          tick 15 => se_ending music=off
+          tick 26 => stage_mc=ending escaped_mc=shown)");
+  EXPECT_EQ(content().complete_number, 27);
+
+  play(R"(until back_btn; tap back_btn => se_door_close screen=title image_mc=27
+          tap rooms_btn)");
+  for (int page = 1; page <= 3; ++page) {
+    for (int slot = 1; slot <= 9; ++slot) {
+      const std::string name = display::numbered("r", slot, "_btn");
+      EXPECT_EQ(view(name).label(), "clear") << "page " << page << ", " << name;
+    }
+    if (page < 3) play("tap next_btn");
+  }
+}
+
+TEST_F(WritingTower, TheObservatorysEndingLeadsIntoTheTower) {
+  options.cleared = 25;
+  launch();
+  play("start");
+  view("stage_mc").show("ending");
+  play(R"(until ending_mc.play_btn; tap ending_mc.play_btn => se_start_chime screen=out_play
+          tick 30 => screen=change; tick 1 => screen=in_play play_mc=27
+          until start_btn; tap start_btn => music=on)");
+  EXPECT_EQ(room().room_number, 27);
+}
+
+TEST_F(WritingTower, TheMopServesTheHoodAndTheSkylightInEitherOrderAndThenRetires) {
+  const std::string hood = R"(go p03_right; tap hood_btn
+      tap fruit3_btn => se_fruit_get place_mc.fruit3_mc=hidden; back; back)";
+  const std::string skylight =
+      "go p05_skylight; tap skylight_clean_btn => se_wipe01 place_mc.main_mc=hint; back";
+  for (const auto& [first, second] : {std::pair{hood, skylight}, std::pair{skylight, hood}}) {
+    enterRoom();
+    give({"mop01"});
+    play("use mop01");
+    play(first);
+    play("=> mop01=1 selected=1 m1_btn=1");
+    play(second);
+    play("=> mop01=2 selected=0 m1_btn=used hint=4");
+  }
+}
+
+TEST_F(WritingTower, WithoutTheMopTheHoodAndTheSkylightTakeNothing) {
+  enterRoom();
+  give({"mop01"});
+  play(R"(go p03_right; tap hood_btn; tap fruit3_btn => silent place_mc.fruit3_mc=shown
+          back; back; go p05_skylight
+          tap skylight_clean_btn => silent place_mc.main_mc=1 mop01=1)");
+}
+
+TEST_F(WritingTower, TheWordBoxTakesASecondWordOnlyAfterItsQuinceAndNoThird) {
+  enterRoom();
+  play(R"(go p02_left; tap word_btn
+          tap w1_btn; tap w2_btn x2; tap w3_btn x6; tap w4_btn x6; tap w5_btn x4
+          tap word_ok_btn => se_unlock01 place_mc.zoom_mc=fruit
+          tap w2_btn => silent place_mc.w2_btn=3
+          tap fruit1_btn => se_fruit_get place_mc.zoom_mc=input place_mc.w2_btn=1 place_mc.w5_btn=1
+          tap w1_btn x4; tap w2_btn x3; tap w3_btn x6; tap w4_btn x5; tap w5_btn x5
+          tap word_ok_btn => se_button01 place_mc.zoom_mc=input place_mc.w5_btn=6
+          tap w5_btn; tap word_ok_btn => se_unlock01 place_mc.zoom_mc=basket
+          tap w5_btn => silent place_mc.w5_btn=7 place_mc.word_ok_btn=absent)");
+}
+
+TEST_F(WritingTower, TheDrumKeepsItsSignpostsAndLampsThroughEachTurn) {
+  enterRoom();
+  give({"handle09"});
+  play(R"(go p04_table; tap turn_btn; use handle09; tap turn_handle_btn => place_mc.lamp_mc=1
+          tap turn_R_btn => prev_btn=hidden place_mc.turn_L_btn=hidden place_mc.lamp_mc=2
+          tick 11 => place_mc.zoom_mc=R place_mc.lamp_mc=2
+          tick 11 => prev_btn=shown place_mc.zoom_mc=input place_mc.turn_L_btn=shown place_mc.lamp_mc=2
+          tap turn_L_btn; tick 22 => place_mc.lamp_mc=3)");
+}
+
+TEST_F(WritingTower, AFlapLetGoFallsShutAndStaysShut) {
+  enterRoom();
+  for (const char* place : {"p02_left", "p03_right"}) {
+    play(std::string("go ") + place + R"(; tap panel_btn
+        press hint2_btn => silent place_mc.hint2_btn=hint; release => place_mc.hint2_btn=hide
+        tick 30 => place_mc.hint2_btn=16; back; back)");
+  }
+}
+
+}  // namespace
