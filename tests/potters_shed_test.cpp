@@ -106,7 +106,7 @@ TEST_F(PottersShed, TheCanOpensFromItsLidAsFromItsBody) {
 
 TEST_F(PottersShed, TheWheelBeforeItsSpindleAnswersAsShutAtItsDrawerAndBothKeys) {
   enterRoom();
-  play("go p05_table; tap device_btn => place_mc.zoom_mc=1");
+  play("go p05_table; tap 390 571 => place_mc.zoom_mc=1");  // the coil pot leads to the wheel
   for (const char* at : {"98 621", "333 621", "240 728"}) {
     SCOPED_TRACE(at);
     play(std::string("tap ") + at + " => se_lock01 place_mc.zoom_mc=1");
