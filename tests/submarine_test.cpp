@@ -41,6 +41,17 @@ TEST_F(Submarine, TheLadderCountsEachGripOnceAndForgetsAnEntryWhenLeft) {
           back; back; go p04_table => place_mc.ladder_mc=ladder)");
 }
 
+TEST_F(Submarine, TheLadderStandsBesideTheCaptainWhoIsReachedOnceItIsDown) {
+  enterRoom();
+  give({"pliers02"});
+  play(R"(go p02_left; tap ladder_btn => place_mc.zoom_mc=1 place_mc.zoom_mc.frog_mc=1
+          tap R1_btn; tap L1_btn; tap L2_btn; tap R3_btn; tap R2_btn; tap L3_btn; tap L4_btn
+          tap R4_btn => se_unlock01 place_mc.zoom_mc=ladder
+          tap move_frog_btn => place_mc=frog; use pliers02; tap frog_wire_btn => se_object01
+          tap frog_open_btn; tap fruit1_btn => se_fruit_get
+          back; tap ladder_btn => place_mc.zoom_mc.frog_mc=unlock place_mc.zoom_mc.frog_mc.fruit1_mc=hidden)");
+}
+
 TEST_F(Submarine, TheSecondSlotShowsThePartAsUsedUntilTheKeyIsTaken) {
   enterRoom();
   give({"parts06"});

@@ -100,6 +100,7 @@ class LeftWall final : public play::Place<Scene> {
 
   void viewLadderCheck() {
     scene().viewLadderCheck(zoom());
+    scene().viewFrogCheck(zoom("frog_mc"));
     if (zoom().frame() == 1) ladderBtnReset();
   }
 
