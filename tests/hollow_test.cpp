@@ -14,18 +14,21 @@ TEST_F(Hollow, TheStillsDialsKeepTheirTurnsAcrossAVisitAndStopOnceSolved) {
   play(R"(go p02_left; tap device_btn => place_mc.zoom_mc=1 place_mc.d1_btn=absent
           use parts08
           tap device_parts_btn => se_object01 parts08=2 selected=0 m2_btn=used place_mc.zoom_mc=input
-          tap d1_btn x5 => silent place_mc.d1_btn=6; tap d1_btn => silent place_mc.d1_btn=1
-          tap d1_btn x4; tap d3_btn x5 => place_mc.d1_btn=5 place_mc.d3_btn=6)");
+          tap d1_btn x5 => silent place_mc.d1_mc=6; tap d1_btn => silent place_mc.d1_mc=1
+          tap d1_btn x4; tap d3_btn x5 => place_mc.d1_mc=5 place_mc.d3_mc=6)");
 
-  // Leaving the wall drops the place, not the entry.
-  play(R"(back; back; go p03_center; back; go p02_left
-          tap device_btn => place_mc.zoom_mc=input place_mc.d1_btn=5 place_mc.d2_btn=1 place_mc.d3_btn=6
-          tap ok_btn => se_button01 place_mc.zoom_mc=input place_mc.d1_btn=5 place_mc.d3_btn=6)");
+  // Every view of the still shows its dials as they stand; leaving the wall drops the place, not
+  // the entry.
+  play(R"(back => place_mc.main_mc.device_mc=input place_mc.main_mc.device_mc.d1_mc=5
+          back => main_mc.device_mc.d1_mc=5 main_mc.device_mc.d2_mc=1 main_mc.device_mc.d3_mc=6
+          go p03_center; back; go p02_left
+          tap device_btn => place_mc.zoom_mc=input place_mc.d1_mc=5 place_mc.d2_mc=1 place_mc.d3_mc=6
+          tap ok_btn => se_button01 place_mc.zoom_mc=input place_mc.d1_mc=5 place_mc.d3_mc=6)");
 
   play(R"(tap d2_btn; tap d4_btn x2 => silent
           tap ok_btn => se_unlock01 place_mc.zoom_mc=unlock main_mc.device_mc=unlock place_mc.ok_btn=absent
-          tap d2_btn x3 => silent place_mc.d2_btn=2
-          back; tap device_btn => place_mc.zoom_mc=unlock place_mc.d2_btn=2 place_mc.d4_btn=3)");
+          tap d2_btn x3 => silent place_mc.d2_mc=2
+          back; tap device_btn => place_mc.zoom_mc=unlock place_mc.d2_mc=2 place_mc.d4_mc=3)");
 }
 
 TEST_F(Hollow, TheHerbalistTurnsRoundOnlyWhileHeldAndASlideOffEndsItOnce) {

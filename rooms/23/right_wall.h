@@ -18,6 +18,8 @@ class RightWall final : public play::Place<Scene> {
   }
 
  private:
+  void viewMainPlaceCheck() override { scene().viewColdCheck(main("cold_mc")); }
+
   void coldInputViewCheck() { zoom("input_mc").setVisible(true); }
 
   void inputKeta4ClearCheck() override {

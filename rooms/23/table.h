@@ -21,6 +21,7 @@ class Table final : public play::Place<Scene> {
 
  private:
   void viewMainPlaceCheck() override {
+    scene().viewColdCheck(main("cold_mc"));
     scene().viewFrogCheck(main("frog_mc"));
     scene().viewCannedCheck(main("canned_mc"));
     scene().viewFruitVisibleCheck(main("fruit5_mc"));
@@ -54,6 +55,7 @@ class Table final : public play::Place<Scene> {
 
   void viewFrogFullCheck() {
     viewFrogCheck();
+    scene().viewColdCheck(zoom("cold_mc"));
     scene().viewCanOpenerCheck(zoom("can_opener_mc"));
     scene().viewWateringCanCheck(zoom("watering_can_mc"));
     scene().viewFruitVisibleCheck(zoom("fruit5_mc"));
