@@ -44,10 +44,18 @@ TEST_F(Hollow, TheHerbalistTurnsRoundOnlyWhileHeldAndASlideOffEndsItOnce) {
           press frog_turn_btn => silent place_mc.zoom_mc=turn
           move 650 300 => se_button01 place_mc.zoom_mc=up; release => silent place_mc.zoom_mc=up)");
 
+  // Let go, he turns back to us over half a second of his state's label ("up" runs from 2 to 14):
+  // a picture only, since the hold is over, and a press on the way turns him round again.
+  play(R"(press frog_turn_btn; release => se_button01 place_mc.zoom_mc=3
+          tick 6 => silent place_mc.zoom_mc=9; tick 6 => place_mc.zoom_mc=14; tick 4 => place_mc.zoom_mc=14
+          tap frog_turn_btn; tick 2 => place_mc.zoom_mc=5
+          press frog_turn_btn => silent place_mc.zoom_mc=turn; tick 8 => place_mc.zoom_mc=turn
+          release => se_button01 place_mc.zoom_mc=up; tick 12 => place_mc.zoom_mc=14)");
+
   // The turn keeps the satchel as it was, and is wired again on every entry.
   play(R"(tap frog_open_btn => se_open02 place_mc.zoom_mc=parts
           press frog_turn_btn => place_mc.zoom_mc=turn place_mc.parts_btn=absent
-          release => se_button01 place_mc.zoom_mc=parts
+          release => se_button01 place_mc.zoom_mc=parts; tick 12 => place_mc.zoom_mc=27
           back; tap frog_btn => place_mc.zoom_mc=parts
           tap frog_turn_btn => se_button01 place_mc.zoom_mc=parts main_mc.frog_mc=parts)");
 }

@@ -49,7 +49,13 @@ class Table final : public play::Place<Scene> {
   }
 
   void frogTurnBtnPress() { zoom().show("turn"); }
-  void frogTurnBtnOut() { viewFrogCheck(); }
+
+  /// The hold is over at once; the picture turns him back to us over the rest of his state's
+  /// frames, so that even a quick tap shows the lantern swing and the shadows flicker.
+  void frogTurnBtnOut() {
+    viewFrogCheck();
+    zoom().playFrom(zoom().frame() + 1);
+  }
 
   void viewFrogCheck() { scene().viewFrogCheck(zoom()); }
 
