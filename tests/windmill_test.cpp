@@ -1,3 +1,5 @@
+#include <string>
+
 #include "tests/support/room_fixture.h"
 
 namespace {
@@ -53,7 +55,7 @@ TEST_F(Windmill, SteppingBackFromTheGrinderStartsItsCountAgain) {
           tap frog_turn_btn; tick 12 => se_open02 place_mc.zoom_mc=handle)");
 }
 
-// The levers and the lamps are the same on "input" and on both turns, so a turn hides the levers
+// The buttons and the lamps are the same on "input" and on both turns, so a turn hides the buttons
 // and the way back, brings them back, and leaves the lamp counting. Five turns are not judged; a
 // wrong sixth is refused, the lamps blink and count again; leaving between turns forgets the entry.
 TEST_F(Windmill, TheHoistCountsItsTurnsAndJudgesTheSixth) {
@@ -71,6 +73,28 @@ TEST_F(Windmill, TheHoistCountsItsTurnsAndJudgesTheSixth) {
           tap turn_R_btn; tick 25; tap turn_R_btn; tick 25; tap turn_L_btn; tick 25
           tap turn_R_btn; tick 25; tap turn_L_btn; tick 25; tap turn_L_btn
           tick 25 => se_key_drop place_mc.zoom_mc=key main_mc.machine_mc=key)");
+}
+
+// A tap during a turn is ignored, also on the button that is drawn held down: the lamp still counts
+// one and the turn plays on to its end, when the buttons answer again. The pixel is the right
+// button's middle.
+TEST_F(Windmill, ATapOnTheHeldButtonDuringATurnIsIgnored) {
+  atTheHoistWithTheCrank();
+  play(R"(tap turn_R_btn => se_handle01 lamp_mc=2 place_mc.zoom_mc=R
+          tick 10; tap 572 726 => silent lamp_mc=2 turn_R_btn=hidden
+          tick 15 => turn_R_btn=shown place_mc.zoom_mc=input
+          tap 572 726 => se_handle01 lamp_mc=3)");
+}
+
+// The shut window hides the melon behind its curtain, as every view shows it. A tap anywhere on it
+// opens it: the curtain where the melon sits, the latch, or the bare pane.
+TEST_F(Windmill, TheShutWindowOpensFromATapOnItsCurtainLatchOrPane) {
+  play("go p03_right; tap window_btn => place_mc.zoom_mc=1 place_mc.fruit5_mc=shown");
+  for (const char* spot : {"207 856", "463 780", "508 523"}) {
+    SCOPED_TRACE(spot);
+    play(std::string("tap ") + spot + R"( => se_open01 place_mc.zoom_mc=fruit
+                     tap window_close_btn => se_open01 place_mc.zoom_mc=1)");
+  }
 }
 
 // The mark dials keep their marks in the room while the wall is left; a wrong entry is refused,

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <thread>
@@ -176,9 +177,11 @@ class TapTimer {
   double slowest_ = 0;
 };
 
-void measureTaps() {
+/// Every built room, or only those named.
+void measureTaps(const std::vector<int>& only) {
   std::vector<double> times;
   for (const int room : rooms::built()) {
+    if (!only.empty() && std::ranges::find(only, room) == only.end()) continue;
     TapTimer(room, times).tour();
     TapTimer(room, times).walk(tools::walkthroughOf(room));
   }
@@ -254,10 +257,14 @@ void measureLaunch(char* program, const std::filesystem::path& framebuffer) {
 int main(int argc, char** argv) try {
   const std::string_view what = argc > 1 ? argv[1] : "";
   if (what == "zoom") return measureZoom(), 0;
-  if (what == "taps") return measureTaps(), 0;
+  if (what == "taps") {
+    std::vector<int> only;
+    for (int i = 2; i < argc; ++i) only.push_back(std::atoi(argv[i]));
+    return measureTaps(only), 0;
+  }
   if (what == "memory") return measureMemory(), 0;
   if (what == "launch" && argc == 4) return measureLaunch(argv[2], argv[3]), 0;
-  std::cerr << "usage: benchmark zoom | taps | memory | launch PROGRAM FRAMEBUFFER\n";
+  std::cerr << "usage: benchmark zoom | taps [ROOM...] | memory | launch PROGRAM FRAMEBUFFER\n";
   return 2;
 } catch (const std::exception& error) {
   std::cerr << "benchmark: " << error.what() << '\n';
