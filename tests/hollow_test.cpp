@@ -2,8 +2,9 @@
 
 namespace {
 
-/// The herbalist's hollow: the still's dials, which the room keeps, and the herbalist, which turns
-/// round only while it is held. Its walkthrough checks the order of the hints.
+/// The herbalist's hollow: the still's dials, which the room keeps and every view of the still
+/// shows, the larder's lamp, and the herbalist, which turns round only while it is held. Its
+/// walkthrough checks the order of the hints.
 struct Hollow : RoomFixture {
   Hollow() : RoomFixture(23) {}
 };
@@ -31,7 +32,19 @@ TEST_F(Hollow, TheStillsDialsKeepTheirTurnsAcrossAVisitAndStopOnceSolved) {
           back; tap device_btn => place_mc.zoom_mc=unlock place_mc.d2_mc=2 place_mc.d4_mc=3)");
 }
 
-TEST_F(Hollow, TheHerbalistTurnsRoundOnlyWhileHeldAndASlideOffEndsItOnce) {
+TEST_F(Hollow, EveryViewOfTheLarderShowsItsLampRedUntilTheCodeAndGreenAfter) {
+  enterRoom();
+  play(R"(go p04_right => place_mc.main_mc.cold_mc=1 main_mc.cold_mc=1
+          tap cold_btn; tap cold_input_btn; tap n1_btn x7; tap n2_btn x2; tap n3_btn x5; tap n4_btn x4
+          tap ok_btn => se_unlock01 place_mc.zoom_mc=unlock main_mc.cold_mc=unlock
+          tap cold_open_btn => place_mc.zoom_mc=fruit
+          back => place_mc.main_mc.cold_mc=unlock; back
+          go p05_table => place_mc.main_mc.cold_mc=unlock
+          tap frog_btn => place_mc.zoom_mc.cold_mc=unlock; back; back
+          go p03_center => place_mc.main_mc.cold_mc=unlock)");
+}
+
+TEST_F(Hollow, TheHerbalistTurnsRoundWhileHeldAndBackAsAPictureOnceLetGo) {
   enterRoom();
   give({"watering_can01"});
   play(R"(go p05_table; tap frog_btn => place_mc.zoom_mc=1 place_mc.frog_turn_btn=absent

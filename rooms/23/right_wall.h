@@ -24,6 +24,7 @@ class RightWall final : public play::Place<Scene> {
 
   void inputKeta4ClearCheck() override {
     viewColdCloseCheck();
+    scene().viewRoomAllCheck();
     soundPlaySet("se_unlock01");
   }
 
