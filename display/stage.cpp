@@ -92,6 +92,10 @@ void Stage::run(const std::function<void()>& step) {
       // A dying view may take others with it, and that is still part of this event.
       while (stage.event_depth_ == 1 && !stage.discarded_.empty())
         std::exchange(stage.discarded_, {});
+      if (stage.event_depth_ == 1) {
+        for (const auto& [symbol, index] : std::exchange(stage.gone_members_, {}))
+          std::get<LazySymbol>(symbol->placements[index].content).forgetUnused();
+      }
       --stage.event_depth_;
     }
   };

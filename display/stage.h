@@ -80,6 +80,9 @@ class Stage {
   View* content_;
   View* overlay_;
   std::vector<std::unique_ptr<View>> discarded_;
+  /// The members of long series (a room of 27, its hints) whose views have gone: once nothing
+  /// shows them, their art is given back instead of kept for a return that may never come.
+  std::vector<std::pair<std::shared_ptr<const Symbol>, size_t>> gone_members_;
   int event_depth_ = 0;
 
   Point pointer_;

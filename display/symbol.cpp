@@ -17,6 +17,10 @@ const std::shared_ptr<const Symbol>& LazySymbol::get() const {
   return symbol_;
 }
 
+void LazySymbol::forgetUnused() const {
+  if (symbol_.use_count() == 1) symbol_.reset();
+}
+
 std::shared_ptr<const Symbol> Symbol::ofBitmap(std::shared_ptr<const Bitmap> bitmap, Rect area) {
   Mount stretch;
   stretch.matrix = Matrix::translation(area.x, area.y) *

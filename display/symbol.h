@@ -46,6 +46,8 @@ class LazySymbol {
   explicit LazySymbol(Loader load) : load_(std::move(load)) {}
 
   const std::shared_ptr<const Symbol>& get() const;
+  /// Drops the symbol once nothing else holds it, so that it is read anew when next shown.
+  void forgetUnused() const;
 
  private:
   Loader load_;

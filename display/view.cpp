@@ -102,10 +102,20 @@ void View::discard(std::unique_ptr<View> child) {
   });
 }
 
+void View::noteGoneMember(size_t index) {
+  const Placement& placement = symbol_->placements[index];
+  if (placement.one_of_many && std::holds_alternative<LazySymbol>(placement.content)) {
+    stage_->gone_members_.emplace_back(symbol_, index);
+  }
+}
+
 void View::leaveStage() {
   if (discarded_) return;
   discarded_ = true;
   stage_->forget(*this);
+  for (size_t i = 0; i < placed_.size(); ++i) {
+    if (placed_[i]) noteGoneMember(i);
+  }
   notify(Event::Removed, *this);
   for (View* child : children()) child->leaveStage();
 }
@@ -153,7 +163,10 @@ void View::jump(int frame) {
   stage_->run([this, frame] {
     frame_ = frame;
     for (size_t i = 0; i < placed_.size(); ++i) {
-      if (placed_[i] && !symbol_->placements[i].frames[frame_]) discard(std::move(placed_[i]));
+      if (placed_[i] && !symbol_->placements[i].frames[frame_]) {
+        noteGoneMember(i);
+        discard(std::move(placed_[i]));
+      }
     }
     makeMissingChildren();
     if (!set_up_) return;  // the children wait for their parent's set-up

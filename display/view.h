@@ -146,6 +146,8 @@ class View {
   void setUpTree();
   void discard(std::unique_ptr<View> child);
   void leaveStage();
+  /// A placed member of a long series is leaving; the stage may give its art back.
+  void noteGoneMember(size_t index);
 
   int numberOf(Frame frame) const;
   void jump(int frame);

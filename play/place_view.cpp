@@ -89,12 +89,17 @@ std::function<void()> PlaceView::redraw(const char* view, Frame frame) {
 void PlaceView::addDoorCases(Cases& cases, const std::string& word, DoorSounds sounds,
                              std::function<void()> open, std::function<void()> shut,
                              std::optional<DoorGate> gate) {
-  addTapCase(cases, word + "_open_btn",
-             display::Handler(this, [this, open, sound = sounds.opening, gate = std::move(gate)] {
-               if (gate && !passes(*gate)) return;
-               open();
-               if (!sound.empty()) soundPlaySet(sound);
-             }));
+  addTapCase(
+      cases, word + "_open_btn",
+      display::Handler(this, [this, open, shut, sound = sounds.opening, gate = std::move(gate)] {
+        if (gate && !passes(*gate)) {
+          // A key just turned stays in its lock, so the shut picture shows it at once.
+          if (gate->kind_ == DoorGate::Kind::Key && room().checkerUsedItem(gate->item_)) shut();
+          return;
+        }
+        open();
+        if (!sound.empty()) soundPlaySet(sound);
+      }));
   // One close button, or several where the open door leaves more than one edge in reach.
   const auto shutting = [this, shut, sound = sounds.shutting] {
     shut();

@@ -59,6 +59,26 @@ TEST_F(Art, OnePropServesAsAViewAsPartOfOneAndAsAStill) {
   EXPECT_EQ(pixel(195, 105), 0U);  // outside the camera
 }
 
+// The 27 rooms are such a series: a room left is read from its files again if it comes back,
+// rather than kept, so that the art of every room played does not add up.
+TEST_F(Art, AMemberOfALongSeriesIsReadAnewOnceNothingShowsItAndOtherViewsAreKept) {
+  write("01.svg", R"(<svg data-labels="old:1"/>)");
+  write("02.svg", "<svg/>");
+  write("door.svg", R"(<svg data-labels="old:1"/>)");
+  load(R"(<g data-name="series_mc"><use data-name="room_mc" data-each="2" href="var(--nn).svg"/>
+            <use data-name="door_mc" data-frames="1" href="door.svg"/></g>)");
+  display::View& series = at("series_mc");
+  ASSERT_EQ(at("room_mc").label(), "old");
+  ASSERT_EQ(at("door_mc").label(), "old");
+
+  write("01.svg", R"(<svg data-labels="new:1"/>)");
+  write("door.svg", R"(<svg data-labels="new:1"/>)");
+  series.show(2);
+  series.show(1);
+  EXPECT_EQ(at("room_mc").label(), "new");
+  EXPECT_EQ(at("door_mc").label(), "old");
+}
+
 TEST_F(Art, OnlyWhatChangedIsDrawnAgain) {
   load(R"(<rect width="200" height="200" fill="white"/>
     <rect data-name="box" x="10" y="10" width="20" height="20" fill="red"/>)");

@@ -5,8 +5,8 @@
 namespace {
 
 /// The observatory: the projector's stars, the moon pot's caps, the second slot's fork and gear,
-/// the cooler and its dish, and the mugs that are lifted while held. Its walkthrough checks the
-/// order of the hints and the door.
+/// the cooler and its dish, the mugs that are lifted while held, and the can opener. Its
+/// walkthrough checks the order of the hints and the door.
 struct Observatory : RoomFixture {
   Observatory() : RoomFixture(26) {}
 
@@ -87,13 +87,38 @@ TEST_F(Observatory, TheCoolersPotGoesAtOnceAndItsDishShutsOnTheShelf) {
           tap frog_pot_btn => silent pot03=1 place_mc.zoom_mc=1)");
 }
 
-TEST_F(Observatory, AMugIsLiftedOnlyWhileHeld) {
+TEST_F(Observatory, AMugIsLiftedWhileHeldAndLetGoIsSetDownSlowly) {
   enterRoom();
   play(R"(go p02_left; tap mug_btn
-          press mug_S_btn => silent place_mc.zoom_mc=S; move 700 100 => silent place_mc.zoom_mc=1
-          release => silent place_mc.zoom_mc=1
-          press mug_F_btn => place_mc.zoom_mc=F; release => silent place_mc.zoom_mc=1)");
+          press mug_S_btn => silent place_mc.zoom_mc=S; move 700 100 => silent place_mc.zoom_mc=Sdown
+          tick 3)");
+  const display::View& mugs = view("place_mc.zoom_mc");
+  const int falling = mugs.frame();
+
+  // Sliding off let the mug go; the release that follows must not lift or drop it again.
+  play("release => silent place_mc.zoom_mc=Sdown");
+  EXPECT_EQ(mugs.frame(), falling);
+
+  // A tap lifts the mug and sets it down over half a second, and it stays down.
+  play("tap mug_G_btn => silent place_mc.zoom_mc=Gdown; tick 6 => place_mc.zoom_mc=Gdown");
+  EXPECT_TRUE(view("place_mc.zoom_mc").playing());
+  play("tick 8 => silent place_mc.zoom_mc=Gdown");
+  EXPECT_FALSE(view("place_mc.zoom_mc").playing());
+
+  // A mug pressed while another is coming down is lifted at once.
+  play(
+      "tap mug_I_btn; tick 2; press mug_F_btn => silent place_mc.zoom_mc=F; release => "
+      "place_mc.zoom_mc=Fdown");
   EXPECT_EQ(room().checkerHintNumberGet(), 1);
+}
+
+TEST_F(Observatory, TheCanOpenerIsTakenInEitherViewThatShowsIt) {
+  for (const char* place : {"p03_right", "p04_table"}) {
+    SCOPED_TRACE(place);
+    enterRoom();
+    play(std::string("go ") + place + R"(
+        tap can_opener_btn => se_item_get can_opener=1 place_mc.can_opener_mc=hidden)");
+  }
 }
 
 TEST_F(Observatory, BackFromTheCanFindsTheCabinetOpenBesideTheFrog) {

@@ -59,8 +59,14 @@ bool Documents::exists(const std::string& path) const {
   return documents_.contains(path) || std::filesystem::exists(data_folder_ / path);
 }
 
-const Document& Documents::open(const std::string& path) {
-  return documents_.try_emplace(path, data_folder_, path).first->second;
+std::shared_ptr<const Document> Documents::open(const std::string& path) {
+  std::weak_ptr<const Document>& known = documents_[path];
+  std::shared_ptr<const Document> document = known.lock();
+  if (!document) {
+    document = std::make_shared<const Document>(data_folder_, path);
+    known = document;
+  }
+  return document;
 }
 
 }  // namespace desktop

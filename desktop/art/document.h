@@ -39,17 +39,18 @@ class Document {
   std::unordered_map<std::string_view, pugi::xml_node> ids_;
 };
 
-/// The art files read so far. Each is read when first asked for.
+/// The art files in use. Each is read when first asked for, and given back once nothing read from
+/// it is left, so that the art of rooms no longer shown does not add up.
 class Documents {
  public:
   explicit Documents(std::filesystem::path data_folder) : data_folder_(std::move(data_folder)) {}
 
   bool exists(const std::string& path) const;
-  const Document& open(const std::string& path);
+  std::shared_ptr<const Document> open(const std::string& path);
 
  private:
   std::filesystem::path data_folder_;
-  std::map<std::string, Document> documents_;
+  std::map<std::string, std::weak_ptr<const Document>> documents_;
 };
 
 }  // namespace desktop

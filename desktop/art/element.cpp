@@ -36,14 +36,15 @@ bool isDrawn(pugi::xml_node node) {
 }
 
 Element Element::at(Documents& documents, const std::string& address) {
-  const Document& document = documents.open(address.substr(0, address.find('#')));
-  const Element root(documents, document, document.root(), nullptr);
+  std::shared_ptr<const Document> document = documents.open(address.substr(0, address.find('#')));
+  const pugi::xml_node root_node = document->root();
+  const Element root(documents, std::move(document), root_node, nullptr);
   return root.follow('/' + address);
 }
 
-Element::Element(Documents& documents, const Document& document, pugi::xml_node node,
-                 const Element* outer)
-    : documents_(&documents), document_(&document), node_(node) {
+Element::Element(Documents& documents, std::shared_ptr<const Document> document,
+                 pugi::xml_node node, const Element* outer)
+    : documents_(&documents), document_(std::move(document)), node_(node) {
   if (outer) {
     parameters_ = outer->parameters_;
     depth_ = outer->depth_ + 1;
@@ -130,7 +131,7 @@ std::vector<double> Element::numbers(std::string_view text) const {
   return values;
 }
 
-Element Element::child(pugi::xml_node node) const { return {*documents_, *document_, node, this}; }
+Element Element::child(pugi::xml_node node) const { return {*documents_, document_, node, this}; }
 
 std::vector<Element> Element::contents() const {
   if (tag() == "use") return {target()};
@@ -162,15 +163,18 @@ Element::Address Element::resolve(std::string_view reference) const {
 Element Element::follow(std::string_view reference) const {
   const Address address = resolve(reference);
   if (!documents_->exists(address.path)) fail("the file " + address.path + " is missing");
-  const Document* document = &documents_->open(address.path);
-  if (address.id.empty()) return {*documents_, *document, document->root(), this};
+  std::shared_ptr<const Document> document = documents_->open(address.path);
+  if (address.id.empty()) {
+    const pugi::xml_node root = document->root();
+    return {*documents_, std::move(document), root, this};
+  }
 
   if (!document->find(address.id) && documents_->exists(kSharedPaints)) {
-    document = &documents_->open(kSharedPaints);
+    document = documents_->open(kSharedPaints);
   }
   const pugi::xml_node node = document->find(address.id);
   if (!node) fail(address.path + " has no element \"" + address.id + '"');
-  return {*documents_, *document, node, this};
+  return {*documents_, std::move(document), node, this};
 }
 
 }  // namespace desktop

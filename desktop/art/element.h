@@ -56,7 +56,7 @@ class Element {
     std::string path, id;
   };
 
-  Element(Documents& documents, const Document& document, pugi::xml_node node,
+  Element(Documents& documents, std::shared_ptr<const Document> document, pugi::xml_node node,
           const Element* outer);
 
   void readParameters();
@@ -65,7 +65,7 @@ class Element {
   const std::string* parameter(std::string_view name) const;
 
   Documents* documents_;
-  const Document* document_;
+  std::shared_ptr<const Document> document_;  ///< Kept while anything read from it is.
   pugi::xml_node node_;
   std::shared_ptr<const Parameter> parameters_;
   int depth_ = 0;

@@ -108,7 +108,8 @@ void Window::present(const display::Stage& stage) {
 
 void Window::setIcon(display::Library& library) {
   constexpr display::Rect kIcon{0, 0, 128, 128};
-  const auto& picture = std::get<0>(library.symbol("art/icon.svg")->placements.at(0).content);
+  const std::shared_ptr<const display::Symbol> symbol = library.symbol("art/icon.svg");
+  const auto& picture = std::get<0>(symbol->placements.at(0).content);
   Raster icon(dynamic_cast<const SvgPicture&>(*picture).markup(), {}, kIcon, kIcon);
   icon.finish();
   if (!icon.surface()) return;

@@ -40,7 +40,11 @@ class RightWall final : public play::Place<Scene> {
 
   // The kick wheel's lever, bolted down by a nut, and held up only by hand until a stick props it.
 
-  void frogLockCheck() { soundPlaySet("se_button01"); }
+  /// The bolted bar lifts a little against its nut and drops back.
+  void frogLockCheck() {
+    zoom("bar_mc").playFrom("lift");
+    soundPlaySet("se_button01");
+  }
 
   void frogNutCheck() {
     if (!room().trade("wrench01", "stick02")) return;

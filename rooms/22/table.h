@@ -63,9 +63,11 @@ class Table final : public play::Place<Scene> {
 
   void deviceArwBtnReset() { kDevice.reset(zoom(), device_input_array); }
 
+  /// The drawer stays out, so that the handle lying in it is in reach at once.
   void fruit07GetCheck() {
     room().fruitGetSet(7);
-    viewDeviceAllCheck();
+    viewDeviceOpenCheck();
+    scene().viewRoomAllCheck();
   }
 
   void itemDrawerHandleCheck() {

@@ -22,6 +22,7 @@ class Center final : public play::Place<Scene> {
 
  private:
   void viewMainPlaceCheck() override {
+    scene().viewColdCheck(main("cold_mc"));
     scene().viewCanOpenerCheck(main("can_opener_mc"));
     scene().viewWateringCanCheck(main("watering_can_mc"));
     scene().viewFruitVisibleCheck(main("fruit5_mc"));

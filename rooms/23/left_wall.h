@@ -1,6 +1,5 @@
 #pragma once
 
-#include "play/dial_lock.h"
 #include "play/place_view.h"
 #include "rooms/23/scene.h"
 
@@ -36,14 +35,7 @@ class LeftWall final : public play::Place<Scene> {
   }
 
  private:
-  static constexpr int DIAL_MAX = 6;
   static constexpr play::DoorSounds kGate{"se_open02", ""};
-  static constexpr play::DialLock<Room> kDevice{
-      .dials = {.prefix = "d", .lowest = 1, .highest = DIAL_MAX},
-      .entry = &Room::device_input_array,
-      .solution = &Room::device_pass_array,
-      .solved = &Room::device_pass_lock,
-      .once_solved = play::OnceSolved::Frozen};
 
   void viewMainPlaceCheck() override {
     scene().viewDeviceCheck(main("device_mc"));
@@ -59,8 +51,11 @@ class LeftWall final : public play::Place<Scene> {
     soundPlaySet("se_object01");
   }
 
-  void deviceDialBtnClick(View& dial) { kDevice.turn(*this, dial); }
-  void deviceOkBtnClick() { kDevice.confirm(*this, &LeftWall::viewDeviceAllCheck); }
+  /// The overview shows the dials too.
+  void deviceDialBtnClick(View& dial) {
+    if (Scene::kStill.turn(*this, dial)) scene().viewRoomAllCheck();
+  }
+  void deviceOkBtnClick() { Scene::kStill.confirm(*this, &LeftWall::viewDeviceAllCheck); }
 
   void itemKeyCheck() {
     room().itemGetSet("key16");
@@ -79,8 +74,6 @@ class LeftWall final : public play::Place<Scene> {
 
   void viewDeviceCheck() {
     scene().viewDeviceCheck(zoom());
-    if (zoom().frame() == 1) return;
-    kDevice.show(zoom());
     if (zoom().label() == "input") zoom("ok_btn").makeSingleTarget();
   }
 

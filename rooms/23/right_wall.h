@@ -18,10 +18,13 @@ class RightWall final : public play::Place<Scene> {
   }
 
  private:
+  void viewMainPlaceCheck() override { scene().viewColdCheck(main("cold_mc")); }
+
   void coldInputViewCheck() { zoom("input_mc").setVisible(true); }
 
   void inputKeta4ClearCheck() override {
     viewColdCloseCheck();
+    scene().viewRoomAllCheck();
     soundPlaySet("se_unlock01");
   }
 

@@ -4,6 +4,7 @@ namespace room23 {
 
 void Scene::viewRoomAllCheck() {
   viewDeviceCheck(main("device_mc"));
+  viewColdCheck(main("cold_mc"));
   viewCanOpenerCheck(main("can_opener_mc"));
   viewWateringCanCheck(main("watering_can_mc"));
   viewFrogCheck(main("frog_mc"));
@@ -14,20 +15,26 @@ void Scene::viewRoomAllCheck() {
 }
 
 /// The still: empty of its cog, then locked with the first berry behind its glass, then open on
-/// that berry, the second and nothing, with the key beside them until it is taken.
+/// that berry, the second and nothing, with the key beside them until it is taken. Its dials show
+/// their turns once the cog is in.
 void Scene::viewDeviceCheck(View& view) const {
   const Room& r = room();
   if (!r.device_pass_lock || !r.checkerUsedItem("parts08")) {
     viewWhile(view, r.checkerUsedItem("parts08"), "input");
-    return viewFruitVisibleCheck(view.child("fruit1_mc"));
-  }
-  if (r.checkerGetFruit(1)) {
-    viewOpenOnFruit(view, 2);
+    viewFruitVisibleCheck(view.child("fruit1_mc"));
   } else {
-    view.show("unlock");
+    if (r.checkerGetFruit(1)) {
+      viewOpenOnFruit(view, 2);
+    } else {
+      view.show("unlock");
+    }
+    viewItemVisibleCheck(view.child("key_mc"), "key16");
   }
-  viewItemVisibleCheck(view.child("key_mc"), "key16");
+  if (view.frame() != 1) kStill.show(view);
 }
+
+/// The larder from outside its close-up: shut, with its lamp red until the code is found.
+void Scene::viewColdCheck(View& view) const { viewShut(view, room().keta4_pass_lock); }
 
 void Scene::viewCanOpenerCheck(View& view) const { viewItemVisibleCheck(view, "can_opener"); }
 

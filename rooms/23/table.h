@@ -21,6 +21,7 @@ class Table final : public play::Place<Scene> {
 
  private:
   void viewMainPlaceCheck() override {
+    scene().viewColdCheck(main("cold_mc"));
     scene().viewFrogCheck(main("frog_mc"));
     scene().viewCannedCheck(main("canned_mc"));
     scene().viewFruitVisibleCheck(main("fruit5_mc"));
@@ -48,12 +49,19 @@ class Table final : public play::Place<Scene> {
   }
 
   void frogTurnBtnPress() { zoom().show("turn"); }
-  void frogTurnBtnOut() { viewFrogCheck(); }
+
+  /// The hold is over at once; the picture turns him back to us over the rest of his state's
+  /// frames, so that even a quick tap shows the lantern swing and the shadows flicker.
+  void frogTurnBtnOut() {
+    viewFrogCheck();
+    zoom().playFrom(zoom().frame() + 1);
+  }
 
   void viewFrogCheck() { scene().viewFrogCheck(zoom()); }
 
   void viewFrogFullCheck() {
     viewFrogCheck();
+    scene().viewColdCheck(zoom("cold_mc"));
     scene().viewCanOpenerCheck(zoom("can_opener_mc"));
     scene().viewWateringCanCheck(zoom("watering_can_mc"));
     scene().viewFruitVisibleCheck(zoom("fruit5_mc"));

@@ -11,7 +11,9 @@ namespace room25 {
 class Center final : public play::Place<Scene> {
  public:
   Center() {
+    // The open box holds the key and the papaya within reach from the table and up close.
     onMainTap("fruit3_btn", &Center::fruit03GetCheck);
+    onMainTap("key_btn", &Center::itemKeyCheck);
     closeUp("opener_btn", &Center::viewOpenerCheck);
     closeUp("outlet_btn", &Center::viewOutletCheck);
     closeUp("seesaw_btn", &Center::viewSeesawCheck);
@@ -22,6 +24,7 @@ class Center final : public play::Place<Scene> {
     onZoomTap("seesaw_lock#_btn", &Center::lockedCheck);
     onZoomTap("seesaw_spoon_btn", &Center::seesawSpoonCheck);
     onZoomTap("key_btn", &Center::itemKeyCheck);
+    onZoomTap("fruit3_btn", &Center::fruit03GetCheck);
   }
 
  private:
@@ -34,7 +37,7 @@ class Center final : public play::Place<Scene> {
 
   void fruit03GetCheck() {
     room().fruitGetSet(3);
-    viewMainPlaceAllCheck();
+    viewBoxAllCheck();
   }
 
   // The bottle opener: a bottle set in comes off opened, and its cap falls into the catcher.
@@ -52,12 +55,18 @@ class Center final : public play::Place<Scene> {
     soundPlaySet("se_bottle_open");
   }
 
+  /// The overview sees the tin too, so it loses the cap with it.
   void itemCrownCheck() {
     room().itemGetSet("crown01");
     viewOutletCheck();
+    scene().viewRoomAllCheck();
   }
 
-  void viewOpenerCheck() { scene().viewBottleOpenerCheck(zoom()); }
+  /// The opener's close-up looks down on the tin's rim, where the popped cap lands.
+  void viewOpenerCheck() {
+    scene().viewBottleOpenerCheck(zoom());
+    scene().viewOutletCheck(zoom("outlet_mc"));
+  }
 
   void viewOpenerAllCheck() {
     viewOpenerCheck();
@@ -91,7 +100,16 @@ class Center final : public play::Place<Scene> {
 
   void itemKeyCheck() {
     room().itemGetSet("key18");
-    viewSeesawAllCheck();
+    viewBoxAllCheck();
+  }
+
+  /// The open box is in reach both in the main view and in the seesaw's close-up.
+  void viewBoxAllCheck() {
+    if (label() == "main") {
+      viewMainPlaceAllCheck();
+    } else {
+      viewSeesawAllCheck();
+    }
   }
 
   void viewSeesawCheck() {

@@ -26,6 +26,7 @@ class LeftWall final : public play::Place<Scene> {
  private:
   void viewMainPlaceCheck() override {
     viewMagicHandCheck(main("magic_hand_mc"));
+    viewWindowKeyCheck(main("key_mc"));
     scene().viewCannedCheck(main("canned_mc"));
   }
 
@@ -40,7 +41,11 @@ class LeftWall final : public play::Place<Scene> {
     zoom().show(1);
     scene().viewFruitVisibleCheck(zoom("fruit1_mc"));
     viewMagicHandCheck(zoom("magic_hand_mc"));
+    viewWindowKeyCheck(zoom("key_mc"));
   }
+
+  /// Once turned, the star key stays in the lock, lying flat.
+  void viewWindowKeyCheck(View& key) const { key.setVisible(room().checkerUsedItem("key18")); }
 
   void viewWindowOpenCheck() {
     viewOpenOnFruit(zoom(), 1);

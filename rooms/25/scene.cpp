@@ -4,6 +4,7 @@ namespace room25 {
 
 void Scene::viewRoomAllCheck() {
   viewBottleOpenerCheck(main("opener_mc"));
+  viewOutletCheck(main("outlet_mc"));
   viewSeesawCheck(main("seesaw_mc"));
   viewSpoonCheck(main("spoon_mc"));
   viewBowlCheck(main("bowl_mc"));

@@ -8,7 +8,11 @@ namespace room25 {
 /// The dressing table's near end: the frosted tumbler, and beyond it the opener and the seesaw.
 class Table final : public play::Place<Scene> {
  public:
-  Table() { onMainTap("glass_soda_btn", &Table::glassSodaCheck); }
+  Table() {
+    onMainTap("glass_soda_btn", &Table::glassSodaCheck);
+    onMainTap("key_btn", &Table::itemKeyCheck);
+    onMainTap("fruit3_btn", &Table::fruit03GetCheck);
+  }
 
  private:
   void viewMainPlaceCheck() override {
@@ -22,6 +26,18 @@ class Table final : public play::Place<Scene> {
     if (!room().consume("soda01_2")) return;
     viewMainPlaceAllCheck();
     soundPlaySet("se_drink02");
+  }
+
+  // The open box beyond the tumbler is near enough to reach into.
+
+  void itemKeyCheck() {
+    room().itemGetSet("key18");
+    viewMainPlaceAllCheck();
+  }
+
+  void fruit03GetCheck() {
+    room().fruitGetSet(3);
+    viewMainPlaceAllCheck();
   }
 };
 

@@ -80,19 +80,22 @@ class LeftWall final : public play::Place<Scene> {
 
   void viewCannedCheck() { scene().viewCannedCheck(zoom()); }
 
-  // The mugs, each lifted only while it is held, to show what lies under it.
+  // The mugs, each lifted only while it is held, to show what lies under it. One let go hangs a
+  // moment and is set down slowly, so that a quick tap still gives a glimpse of what it hides.
 
   void viewMugCheck() {
     for (const char* mug : kMugs) mugs.wire(zoom(mug));
   }
 
-  void mugBtnPress(View& mug) {
+  /// The letter in a mug button's name, which labels the close-up's view of that mug lifted.
+  static std::string mugLetter(const View& mug) {
     const std::string& name = mug.name();
     const size_t letter = name.find('_') + 1;
-    zoom().show(name.substr(letter, name.find('_', letter) - letter));
+    return name.substr(letter, name.find('_', letter) - letter);
   }
 
-  void mugBtnOut() { zoom().show(1); }
+  void mugBtnPress(View& mug) { zoom().show(mugLetter(mug)); }
+  void mugBtnOut(View& mug) { zoom().playFrom(mugLetter(mug) + "down"); }
 
   play::HoldControl mugs{this, &LeftWall::mugBtnPress, &LeftWall::mugBtnOut};
 };

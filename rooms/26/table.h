@@ -10,6 +10,7 @@ namespace room26 {
 class Table final : public play::Place<Scene> {
  public:
   Table() {
+    onMainTap("can_opener_btn", &Table::itemCanOpenerCheck);
     onMainTap("fruit7_btn", &Table::fruit07GetCheck);
     closeUp("pot_btn", &Table::viewPotCheck);
     onZoomTap("c#_btn", &Table::potCapTurnCheck);
@@ -28,6 +29,11 @@ class Table final : public play::Place<Scene> {
     scene().viewPotCheck(main("pot_mc"));
     scene().viewCanOpenerCheck(main("can_opener_mc"));
     scene().viewFruitVisibleCheck(main("fruit7_mc"));
+  }
+
+  void itemCanOpenerCheck() {
+    room().itemGetSet("can_opener");
+    viewMainPlaceCheck();
   }
 
   void fruit07GetCheck() {
@@ -49,7 +55,6 @@ class Table final : public play::Place<Scene> {
   void viewPotCheck() {
     scene().viewPotCheck(zoom());
     scene().viewFrogCheck(zoom("frog_mc"));
-    scene().viewCanOpenerCheck(zoom("can_opener_mc"));
     if (zoom().frame() == 1) zoom("ok_btn").makeSingleTarget();
   }
 
