@@ -1,7 +1,11 @@
+#include <cstdint>
+#include <regex>
 #include <string>
 
 #include "display/view.h"
+#include "tests/support/pixels.h"
 #include "tests/support/room_fixture.h"
+#include "tools/driver.h"
 
 namespace {
 
@@ -10,6 +14,13 @@ namespace {
 /// flaps whose art must hold their buttons through an animation. Its walkthrough plays the rest.
 struct WritingTower : RoomFixture {
   WritingTower() : RoomFixture(27) {}
+
+  /// The screen's colour at the middle of what `path` names.
+  std::uint32_t pixelOn(const std::string& path) {
+    const display::Point point = driver->player().pointOn(path);
+    constexpr int kStageTop = 200;  // where the stage begins on a 720 x 1280 screen
+    return pixelAt(game->draw(), static_cast<int>(point.x), static_cast<int>(point.y) + kStageTop);
+  }
 };
 
 TEST_F(WritingTower, TheEscapeEndsTheGameAndTheEndingLeadsBackToTheTitle) {
@@ -92,6 +103,24 @@ TEST_F(WritingTower, TheDrumKeepsItsSignpostsAndLampsThroughEachTurn) {
           tap turn_L_btn; tick 22 => place_mc.lamp_mc=3)");
 }
 
+TEST_F(WritingTower, AFlapTappedAndLetGoAtOnceShowsItsPrintWhileItFalls) {
+  enterRoom();
+  for (const char* place : {"p02_left", "p03_right"}) {
+    play(std::string("go ") + place + "; tap panel_btn");
+    const std::uint32_t shut = pixelOn("hint1_btn");
+    play("press hint1_btn");
+    const std::uint32_t held = pixelOn("hint1_btn");
+    ASSERT_NE(held, shut) << place;
+    play("release; press hint2_btn; release; tick 30");
+
+    play("tap hint1_btn; tick 6");
+    EXPECT_EQ(pixelOn("hint1_btn"), held) << place;
+    play("tick 12");
+    EXPECT_EQ(pixelOn("hint1_btn"), shut) << place;
+    play("back; back");
+  }
+}
+
 TEST_F(WritingTower, AFlapLetGoFallsShutAndStaysShut) {
   enterRoom();
   for (const char* place : {"p02_left", "p03_right"}) {
@@ -99,6 +128,50 @@ TEST_F(WritingTower, AFlapLetGoFallsShutAndStaysShut) {
         press hint2_btn => silent place_mc.hint2_btn=hint; release => place_mc.hint2_btn=hide
         tick 30 => place_mc.hint2_btn=16; back; back)");
   }
+}
+
+TEST_F(WritingTower, TheWeekBoardShowsTheSameWeatherInTheCloseUpTheWallAndTheOverview) {
+  enterRoom();
+  give({"doll01"});
+  play(R"(go p02_left; tap doll_btn; use doll01; tap doll_set_btn
+          tap d3_btn x2 => silent place_mc.d3_mc=3 main_mc.doll_mc.d3_mc=3 main_mc.doll_mc.d4_mc=1
+          back => place_mc.doll_mc.d3_mc=3 place_mc.doll_mc.d2_mc=1)");
+  EXPECT_EQ(view("main_mc.doll_mc.d3_mc").frame(), 3);
+}
+
+TEST_F(WritingTower, AWrongWalkBlinksTheLampsRedAndIsHeardAndTheNextWalkStartsAfresh) {
+  enterRoom();
+  give({"handle09"});
+  play(R"(go p04_table; tap turn_btn; use handle09; tap turn_handle_btn
+          tap turn_R_btn; tick 22; tap turn_R_btn; tick 22; tap turn_R_btn; tick 22
+          tap turn_R_btn; tick 22; tap turn_R_btn
+          tick 22 => se_button01 place_mc.zoom_mc=input place_mc.lamp_mc=miss
+          tick 9 => place_mc.lamp_mc=16 place_mc.turn_L_btn=shown
+          tap turn_L_btn => place_mc.lamp_mc=2)");
+}
+
+TEST_F(WritingTower, EveryPickUpOnTheWayLiesInsideThePictureAndClearOfTheWayBack) {
+  options.cleared = 26;
+  launch();
+  const std::regex pick_up(R"(^tap (\S+).*=>.*se_(item|fruit)_get)");
+  int checked = 0;
+  for (const std::string& line : tools::walkthroughOf(27)) {
+    std::smatch found;
+    if (std::regex_search(line, found, pick_up) && game->room()) {
+      const std::string button = found[1];
+      const bool in_close_up = view("place_mc").label() != "main";
+      const display::Rect back =
+          view(in_close_up ? "place_mc.prev_btn" : "place_mc.back_btn").boundsIn(level());
+      const display::Rect stage = view("stage_mc").boundsIn(level());
+      const display::Rect hit = view(button).boundsIn(level());
+      EXPECT_TRUE(hit.intersected(back).empty()) << button;
+      EXPECT_GE(hit.y, stage.y) << button;
+      EXPECT_LE(hit.bottom(), stage.y + 720) << button;
+      ++checked;
+    }
+    play(line.substr(0, line.find('#')));
+  }
+  EXPECT_EQ(checked, 14);  // seven fruits, six items and the fruit key
 }
 
 }  // namespace

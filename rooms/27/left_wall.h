@@ -10,7 +10,7 @@ namespace room27 {
 /// the mop, and the door out.
 class LeftWall final : public play::Place<Scene> {
  public:
-  static constexpr int DOLL_MAX = 4;
+  static constexpr int DOLL_MAX = Scene::kWeekBoard.highest;
   static constexpr int WORD_MAX = 6;
 
   LeftWall() {
@@ -37,13 +37,12 @@ class LeftWall final : public play::Place<Scene> {
 
  private:
   /// The week board of the weather house: a day's weather, sun, rain, snow or wind, on each dial.
-  static constexpr play::DialLock<Room> kDoll{
-      .dials = {.prefix = "d", .lowest = 1, .highest = DOLL_MAX},
-      .entry = &Room::doll_input_array,
-      .solution = &Room::doll_pass_array,
-      .solved = &Room::doll_pass_lock,
-      .judged = play::Judged::Live,
-      .once_solved = play::OnceSolved::Frozen};
+  static constexpr play::DialLock<Room> kDoll{.dials = Scene::kWeekBoard,
+                                              .entry = &Room::doll_input_array,
+                                              .solution = &Room::doll_pass_array,
+                                              .solved = &Room::doll_pass_lock,
+                                              .judged = play::Judged::Live,
+                                              .once_solved = play::OnceSolved::Frozen};
   /// The word box's wheels: blank, then the six letters of QUINCE.
   static constexpr play::StagedDialLock<Room> kWord{
       .dials = {.prefix = "w", .lowest = 0, .highest = WORD_MAX},
@@ -71,17 +70,17 @@ class LeftWall final : public play::Place<Scene> {
     soundPlaySet("se_object01");
   }
 
-  void dollTurnCheck(View& dial) { kDoll.turn(*this, dial, &LeftWall::viewDollAllCheck); }
+  /// A turn shows in the overview's week board as well as here.
+  void dollTurnCheck(View& dial) {
+    if (kDoll.turn(*this, dial)) viewDollAllCheck();
+  }
 
   void itemKeyCheck() {
     room().itemGetSet("key19");
     viewDollAllCheck();
   }
 
-  void viewDollCheck() {
-    scene().viewDollCheck(zoom());
-    if (zoom().frame() != 1) kDoll.show(zoom());
-  }
+  void viewDollCheck() { scene().viewDollCheck(zoom()); }
 
   void viewDollAllCheck() {
     viewDollCheck();

@@ -14,8 +14,12 @@ void Scene::viewRoomAllCheck() {
 
 void Scene::viewDollCheck(View& view) const {
   if (!room().checkerUsedItem("doll01")) return view.show(1);
-  if (!room().doll_pass_lock) return view.show("input");
-  view.show(room().checkerGetItem("key19") ? "empty" : "key");
+  if (!room().doll_pass_lock) {
+    view.show("input");
+  } else {
+    view.show(room().checkerGetItem("key19") ? "empty" : "key");
+  }
+  kWeekBoard.show(view, room().doll_input_array);
 }
 
 void Scene::viewWordCheck(View& view) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "play/dials.h"
 #include "play/hold_control.h"
 #include "play/scene_body.h"
 #include "rooms/27/room.h"
@@ -8,6 +9,11 @@ namespace room27 {
 
 class Scene final : public play::Scene<Room> {
  public:
+  /// The weather house's week board: a day's weather, sun, rain, snow or wind, on each dial. Its
+  /// day windows show in every view of the house, so the dials turn the pictures beside them.
+  static constexpr play::Dials kWeekBoard{
+      .prefix = "d", .lowest = 1, .highest = 4, .display = "_mc"};
+
   Scene() : play::Scene<Room>({"p02_left", "p03_right", "p04_table", "p05_skylight"}) {}
 
   void viewRoomAllCheck() override;
