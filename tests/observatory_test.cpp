@@ -99,11 +99,13 @@ TEST_F(Observatory, AMugIsLiftedWhileHeldAndLetGoIsSetDownSlowly) {
   play("release => silent place_mc.zoom_mc=Sdown");
   EXPECT_EQ(mugs.frame(), falling);
 
-  // A tap lifts the mug and sets it down over half a second, and it stays down.
-  play("tap mug_G_btn => silent place_mc.zoom_mc=Gdown; tick 6 => place_mc.zoom_mc=Gdown");
-  EXPECT_TRUE(view("place_mc.zoom_mc").playing());
-  play("tick 8 => silent place_mc.zoom_mc=Gdown");
-  EXPECT_FALSE(view("place_mc.zoom_mc").playing());
+  // A tap leaves the mug hanging up, its figure in sight, for about a second (its first 24
+  // frames); it is then set down in a third of a second, and stays down.
+  play("tap mug_G_btn => silent place_mc.zoom_mc=Gdown; tick 22 => place_mc.zoom_mc=Gdown");
+  EXPECT_TRUE(mugs.playing());
+  EXPECT_LT(mugs.frame() - mugs.symbol().findLabel("Gdown")->first, 24);
+  play("tick 10 => silent place_mc.zoom_mc=Gdown");
+  EXPECT_FALSE(mugs.playing());
 
   // A mug pressed while another is coming down is lifted at once.
   play(
