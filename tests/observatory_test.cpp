@@ -114,6 +114,18 @@ TEST_F(Observatory, AMugIsLiftedWhileHeldAndLetGoIsSetDownSlowly) {
   EXPECT_EQ(room().checkerHintNumberGet(), 1);
 }
 
+TEST_F(Observatory, TheFruitByTheDoorLiesWhollyInViewAndIsTakenWhereItLies) {
+  enterRoom();
+  play("go p03_right");
+  const display::Rect fruit = view("place_mc.fruit6_mc").boundsIn(level());
+  // A drawing is cut at the edge of its view, so one cut off ends exactly there.
+  EXPECT_LT(fruit.right(), view("stage_mc").boundsIn(level()).right());
+
+  // Its middle lies before the foot of the door, and a finger there picks it up.
+  driver->player().tap(view("place_mc.fruit6_btn").boundsIn(level()).centre());
+  EXPECT_TRUE(room().checkerGetFruit(6));
+}
+
 TEST_F(Observatory, TheCanOpenerIsTakenInEitherViewThatShowsIt) {
   for (const char* place : {"p03_right", "p04_table"}) {
     SCOPED_TRACE(place);
