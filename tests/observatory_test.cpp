@@ -99,17 +99,31 @@ TEST_F(Observatory, AMugIsLiftedWhileHeldAndLetGoIsSetDownSlowly) {
   play("release => silent place_mc.zoom_mc=Sdown");
   EXPECT_EQ(mugs.frame(), falling);
 
-  // A tap lifts the mug and sets it down over half a second, and it stays down.
-  play("tap mug_G_btn => silent place_mc.zoom_mc=Gdown; tick 6 => place_mc.zoom_mc=Gdown");
-  EXPECT_TRUE(view("place_mc.zoom_mc").playing());
-  play("tick 8 => silent place_mc.zoom_mc=Gdown");
-  EXPECT_FALSE(view("place_mc.zoom_mc").playing());
+  // A tap leaves the mug hanging up, its figure in sight, for about a second (its first 24
+  // frames); it is then set down in a third of a second, and stays down.
+  play("tap mug_G_btn => silent place_mc.zoom_mc=Gdown; tick 22 => place_mc.zoom_mc=Gdown");
+  EXPECT_TRUE(mugs.playing());
+  EXPECT_LT(mugs.frame() - mugs.symbol().findLabel("Gdown")->first, 24);
+  play("tick 10 => silent place_mc.zoom_mc=Gdown");
+  EXPECT_FALSE(mugs.playing());
 
   // A mug pressed while another is coming down is lifted at once.
   play(
       "tap mug_I_btn; tick 2; press mug_F_btn => silent place_mc.zoom_mc=F; release => "
       "place_mc.zoom_mc=Fdown");
   EXPECT_EQ(room().checkerHintNumberGet(), 1);
+}
+
+TEST_F(Observatory, TheFruitByTheDoorLiesWhollyInViewAndIsTakenWhereItLies) {
+  enterRoom();
+  play("go p03_right");
+  const display::Rect fruit = view("place_mc.fruit6_mc").boundsIn(level());
+  // A drawing is cut at the edge of its view, so one cut off ends exactly there.
+  EXPECT_LT(fruit.right(), view("stage_mc").boundsIn(level()).right());
+
+  // Its middle lies before the foot of the door, and a finger there picks it up.
+  driver->player().tap(view("place_mc.fruit6_btn").boundsIn(level()).centre());
+  EXPECT_TRUE(room().checkerGetFruit(6));
 }
 
 TEST_F(Observatory, TheCanOpenerIsTakenInEitherViewThatShowsIt) {
