@@ -76,6 +76,19 @@ TEST_F(Submarine, BackFromTheLockerDrawersFindsTheLockerShut) {
           back => place_mc=shelf_R place_mc.zoom_mc=unlock place_mc.kit_mc=1)");
 }
 
+TEST_F(Submarine, TheLockerDrawersAreReachedFromEveryViewThatShowsThem) {
+  enterRoom();
+  // From afar, from the locker and from the exit door, a tap on the drawers leads to them, and
+  // back from there finds the locker.
+  play(R"(go p02_left; tap drawer_R_btn => silent place_mc=drawer_R place_mc.zoom_mc=1
+          tap drawer_R_open2_btn => se_drawer01 place_mc.zoom_mc=d2
+          tap hint_open_btn => place_mc.zoom_mc=hint; tap hint_close_btn => place_mc.zoom_mc=d2
+          back => place_mc=shelf_R place_mc.zoom_mc=1
+          tap drawer_R_btn => place_mc=drawer_R; back; back => place_mc=main
+          tap door_btn; tap move_drawer_R_btn => silent place_mc=drawer_R place_mc.zoom_mc=1
+          back => place_mc=shelf_R; back => place_mc=main)");
+}
+
 TEST_F(Submarine, TheOpenExitTakesNoMoreTaps) {
   enterRoom();
   room().item_array["fruit_key"] = 2;
