@@ -140,7 +140,7 @@ class TapTimer {
         while (driver_.player().canReach("prev_btn")) perform("back");
       }
       // An overview shortcut lands in a close-up, which is left before the place.
-      if (driver_.player().canReach("prev_btn")) perform("back");
+      while (driver_.player().canReach("prev_btn")) perform("back");
       perform("back");
     }
   }
