@@ -144,6 +144,15 @@ TEST_F(WritingTower, ADragThatStartsOnAFlapsTabLiftsTheFlapAndLeavesItsPrintInSi
   }
 }
 
+TEST_F(WritingTower, TheHousePanelSeenAtTheEdgeOfTheCupboardAndTheFrogGoesToItsFlapsOnATap) {
+  enterRoom();
+  for (const char* close_up : {"closet_btn", "frog_btn"}) {
+    play(std::string("go p03_right; tap ") + close_up + R"(
+        tap move_panel_btn => place_mc=panel; press hint1_btn => place_mc.hint1_btn=hint
+        release; back; back)");
+  }
+}
+
 TEST_F(WritingTower, AFlapLetGoFallsShutAndStaysShut) {
   enterRoom();
   for (const char* place : {"p02_left", "p03_right"}) {
