@@ -42,9 +42,16 @@ class Center final : public play::Place<Scene> {
 
   // The bottle opener: a bottle set in comes off opened, and its cap falls into the catcher.
 
+  /// The tin's close-up sees the opener's mouth too, but not the bottle standing in it, so a
+  /// bottle set in from there brings the opener's own close-up.
   void openerSodaCheck() {
     if (!room().consume("soda01_1")) return;
-    viewOpenerAllCheck();
+    if (zoom_place_code == "outlet") {
+      moveZoomPlaceSet("opener_btn");
+      scene().viewRoomAllCheck();
+    } else {
+      viewOpenerAllCheck();
+    }
     soundPlaySet("se_object01");
   }
 
@@ -73,7 +80,10 @@ class Center final : public play::Place<Scene> {
     scene().viewRoomAllCheck();
   }
 
-  void viewOutletCheck() { scene().viewOutletCheck(zoom()); }
+  void viewOutletCheck() {
+    scene().viewOutletCheck(zoom());
+    scene().viewBottleOpenerCheck(zoom("opener_mc"));
+  }
 
   // The seesaw: a spoon for its plank, and a cap's weight on its right end to trip the box.
 
