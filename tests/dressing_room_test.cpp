@@ -174,6 +174,18 @@ TEST_F(DressingRoom, TheBottleGoesIntoTheOpenerFromTheTinsCloseUp) {
           back; tap opener_btn; tap soda_btn => se_bottle_open soda01_2=1)");
 }
 
+// From the side table the opener is as near as the open box beside it: the bottle goes in there,
+// and comes off opened, with its cap in the tin, as the dressing table's view then shows.
+TEST_F(DressingRoom, TheSideTableReachesTheOpenerBothWays) {
+  give({"soda01_1"});
+  play(R"(go p05_table; tap opener_btn => silent soda01_1=1 main_mc.opener_mc=1
+          use soda01_1
+          tap opener_btn => se_object01 soda01_1=2 selected=0 main_mc.opener_mc=soda
+          tap opener_btn => se_bottle_open soda01_2=1 main_mc.opener_mc=empty
+          tap opener_btn => silent soda01_2=1
+          back; go p03_center => main_mc.outlet_mc=crown main_mc.opener_mc=empty)");
+}
+
 // The star key, once turned, stays in the window's lock, up close and from the wall, so that the
 // turn shows before the next tap opens the window.
 TEST_F(DressingRoom, TheTurnedStarKeyStaysInTheWindowsLock) {

@@ -45,21 +45,18 @@ class Center final : public play::Place<Scene> {
   /// The tin's close-up sees the opener's mouth too, but not the bottle standing in it, so a
   /// bottle set in from there brings the opener's own close-up.
   void openerSodaCheck() {
-    if (!room().consume("soda01_1")) return;
+    if (!scene().openerSodaSet()) return;
     if (zoom_place_code == "outlet") {
       moveZoomPlaceSet("opener_btn");
       scene().viewRoomAllCheck();
     } else {
       viewOpenerAllCheck();
     }
-    soundPlaySet("se_object01");
   }
 
-  /// Lifting the bottle off pops its cap, which is all the sound it makes.
   void itemSodaCheck() {
-    room().give("soda01_2");
+    scene().openerSodaLiftSet();
     viewOpenerAllCheck();
-    soundPlaySet("se_bottle_open");
   }
 
   /// The overview sees the tin too, so it loses the cap with it.
