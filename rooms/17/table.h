@@ -9,9 +9,13 @@ namespace room17 {
 class Table final : public play::Place<Scene> {
  public:
   Table() {
+    // The jar is within reach on the main view and beside the stain alike.
     onMainTap("jar_cap_btn", &Table::jarCapOpenerCheck);
     onMainTap("jar_open_btn", &Table::jarOpenCheck);
     onMainTap("fruit6_btn", &Table::fruit06GetCheck);
+    onZoomTap("jar_cap_btn", &Table::jarCapOpenerCheck);
+    onZoomTap("jar_open_btn", &Table::jarOpenCheck);
+    onZoomTap("fruit6_btn", &Table::fruit06GetCheck);
     closeUp("case_btn", &Table::viewCaseCloseCheck);
     closeUp("stain_btn", &Table::viewStainCheck);
     onZoomTap("case_input_btn", &Table::caseInputViewCheck);
@@ -27,23 +31,30 @@ class Table final : public play::Place<Scene> {
     scene().viewFruitVisibleCheck(main("fruit4_mc"));
   }
 
-  // The jar: its cap comes off with the cap opener, then its lid lifts.
+  // The jar: the palette knife prises off its paint-stuck cap, then its lid lifts.
 
   void jarCapOpenerCheck() {
     if (!room().consume("cap_opener01")) return;
-    viewMainPlaceAllCheck();
+    viewJarAllCheck();
     soundPlaySet("se_open02");
   }
 
   void jarOpenCheck() {
     room().advance("cap_opener01", 3);
-    viewMainPlaceAllCheck();
+    viewJarAllCheck();
     soundPlaySet("se_object01");
   }
 
   void fruit06GetCheck() {
     room().fruitGetSet(6);
-    viewMainPlaceAllCheck();
+    viewJarAllCheck();
+  }
+
+  /// The view that shows the jar, then the overview.
+  void viewJarAllCheck() {
+    if (zoom_place_code.empty()) return viewMainPlaceAllCheck();
+    viewStainCheck();
+    scene().viewRoomAllCheck();
   }
 
   // The case.
