@@ -160,6 +160,32 @@ TEST_F(DressingRoom, ThePoppedCapLiesInTheTinInEveryViewOfIt) {
           back; back => main_mc.outlet_mc=empty)");
 }
 
+// The tin's close-up sees the opener's mouth: the bottle can be set in from there, which brings
+// the opener's own close-up with the bottle standing in it and its cap caught in the mouth, as the
+// tin's close-up then shows it too.
+TEST_F(DressingRoom, TheBottleGoesIntoTheOpenerFromTheTinsCloseUp) {
+  give({"soda01_1"});
+  play(R"(go p03_center; tap outlet_btn => place_mc=outlet place_mc.opener_mc=1
+          tap opener_soda_btn => silent soda01_1=1
+          use soda01_1
+          tap opener_soda_btn => se_object01 soda01_1=2 selected=0 place_mc=opener place_mc.zoom_mc=soda
+          back => main_mc.opener_mc=soda
+          tap outlet_btn => place_mc.opener_mc=soda
+          back; tap opener_btn; tap soda_btn => se_bottle_open soda01_2=1)");
+}
+
+// From the side table the opener is as near as the open box beside it: the bottle goes in there,
+// and comes off opened, with its cap in the tin, as the dressing table's view then shows.
+TEST_F(DressingRoom, TheSideTableReachesTheOpenerBothWays) {
+  give({"soda01_1"});
+  play(R"(go p05_table; tap opener_btn => silent soda01_1=1 main_mc.opener_mc=1
+          use soda01_1
+          tap opener_btn => se_object01 soda01_1=2 selected=0 main_mc.opener_mc=soda
+          tap opener_btn => se_bottle_open soda01_2=1 main_mc.opener_mc=empty
+          tap opener_btn => silent soda01_2=1
+          back; go p03_center => main_mc.outlet_mc=crown main_mc.opener_mc=empty)");
+}
+
 // The star key, once turned, stays in the window's lock, up close and from the wall, so that the
 // turn shows before the next tap opens the window.
 TEST_F(DressingRoom, TheTurnedStarKeyStaysInTheWindowsLock) {

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "play/room_body.h"
 #include "tests/support/room_fixture.h"
 
@@ -61,6 +63,23 @@ TEST_F(Rooftop, TheGlassDoorOpensOnlyOnTheTapAfterItsCodeAndShutsOnEveryVisit) {
           tap door_close2_btn => se_door01 place_mc.main_mc=1; back
           go p04_terrace => place_mc.main_mc=1 input_mc=hidden
           tap door_open_btn => se_door01 place_mc.main_mc=open)");
+}
+
+// The table and the rack are seen through the glass with the door shut as well as open: locked,
+// a tap on them does nothing; unlocked, it slides the door aside and goes out to them, and back
+// from there finds the door open.
+TEST_F(Rooftop, TheTableAndRackAnswerThroughTheShutGlassOnceItIsUnlocked) {
+  enterRoom();
+  play(R"(go p04_terrace; tap table_btn => silent place_mc=main place_mc.main_mc=1
+          tap rack_btn => silent place_mc=main; back)");
+  openTheGlassDoor();
+  for (const std::string spot : {"table", "rack"}) {
+    SCOPED_TRACE(spot);
+    play("back; go p04_terrace => place_mc.main_mc=1");
+    play("tap " + spot + "_btn => se_door01 place_mc=" + spot);
+    play("back => place_mc=main place_mc.main_mc=open");
+    play("tap " + spot + "_btn => silent place_mc=" + spot + "; back");
+  }
 }
 
 TEST_F(Rooftop, TheColourDialsKeepTheirColoursAndTurnOnOnceTheBoxIsOpen) {

@@ -75,6 +75,22 @@ TEST_F(Windmill, TheHoistCountsItsTurnsAndJudgesTheSixth) {
           tick 25 => se_key_drop place_mc.zoom_mc=key main_mc.machine_mc=key)");
 }
 
+// The sail wheel keeps the quarter turns of the attempt, so that its painted sail can follow the
+// tiles; a refused sixth turn or a step back stands it upright again.
+TEST_F(Windmill, TheSailWheelStaysWhereTheTurnsLeaveIt) {
+  atTheHoistWithTheCrank();
+  play(R"(view place_mc.zoom_mc => place_mc.zoom_mc.sail_mc=1
+          tap turn_R_btn; tick 25 => place_mc.zoom_mc=input place_mc.zoom_mc.sail_mc=right
+          tap turn_R_btn; tick 25 => place_mc.zoom_mc.sail_mc=down
+          tap turn_L_btn; tick 25 => place_mc.zoom_mc.sail_mc=right
+          tap turn_L_btn; tick 25 => place_mc.zoom_mc.sail_mc=1
+          tap turn_L_btn; tick 25 => place_mc.zoom_mc.sail_mc=left
+          tap turn_L_btn => place_mc.zoom_mc=L place_mc.zoom_mc.sail_mc=left
+          tick 25 => se_button01 lamp_mc=miss place_mc.zoom_mc.sail_mc=1
+          tap turn_R_btn; tick 25 => place_mc.zoom_mc.sail_mc=right
+          back; tap machine_btn => place_mc.zoom_mc.sail_mc=1)");
+}
+
 // A tap during a turn is ignored, also on the button that is drawn held down: the lamp still counts
 // one and the turn plays on to its end, when the buttons answer again. The pixel is the right
 // button's middle.

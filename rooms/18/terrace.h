@@ -13,6 +13,8 @@ class Terrace final : public play::Place<Scene> {
   Terrace() {
     onMainDoor("door", kSliding, &Terrace::viewDoorOpenCheck, &Terrace::viewDoorCloseCheck,
                play::DoorGate::lock(&Terrace::doorUnlocked, &Terrace::doorInputViewCheck));
+    onMainTap("table_btn", &Terrace::outThroughDoorCheck);
+    onMainTap("rack_btn", &Terrace::outThroughDoorCheck);
     closeUp("table_btn", &Terrace::viewTableCheck).backWith(&Terrace::viewDoorOpenCheck);
     closeUp("rack_btn", &Terrace::viewRackCheck).backWith(&Terrace::viewDoorOpenCheck);
     closeUp("device_btn", &Terrace::viewDeviceCheck).in("table");
@@ -54,6 +56,14 @@ class Terrace final : public play::Place<Scene> {
   void viewDoorOpenCheck() {
     main().show("open");
     viewTerraceCheck();
+  }
+
+  /// The table and the rack are seen through the glass whether the door stands open or shut; once
+  /// the code has unlocked it, a tap on either slides the door aside on the way out to it.
+  void outThroughDoorCheck(View& tapped) {
+    if (!doorUnlocked()) return;
+    if (main().label() != "open") soundPlaySet(kSliding.opening);
+    moveZoomPlaceSet(tapped.name());
   }
 
   /// What the glass shows of the terrace, shut or open.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "play/device_turn.h"
 #include "play/dial_lock.h"
 #include "play/place_view.h"
@@ -40,6 +43,7 @@ class RightWall final : public play::Place<Scene> {
   void machineTurnFinishCheck() {
     kTurn.finish(*this, zoom());
     kMachine.judge(*this, zoom(), machine_input_array, &RightWall::viewMachineAllCheck);
+    viewSailCheck();
   }
 
  private:
@@ -152,7 +156,19 @@ class RightWall final : public play::Place<Scene> {
     kTurn.start(*this, zoom(), turn);
   }
 
-  void machineTurnBtnReset() { kMachine.reset(zoom(), machine_input_array); }
+  void machineTurnBtnReset() {
+    kMachine.reset(zoom(), machine_input_array);
+    viewSailCheck();
+  }
+
+  /// The painted sail stands where this attempt's turns have taken it, a quarter with the sun for
+  /// each right turn and against it for each left; a fresh attempt starts it upright again.
+  void viewSailCheck() {
+    static constexpr std::array<display::Frame, 4> kSail{1, "right", "down", "left"};
+    int quarters = 0;
+    for (const std::string& turn : machine_input_array) quarters += turn == "R" ? 1 : 3;
+    zoom("sail_mc").show(kSail[quarters % 4]);
+  }
 
   void itemKeyCheck() {
     room().itemGetSet("key17");

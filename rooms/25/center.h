@@ -42,17 +42,21 @@ class Center final : public play::Place<Scene> {
 
   // The bottle opener: a bottle set in comes off opened, and its cap falls into the catcher.
 
+  /// The tin's close-up sees the opener's mouth too, but not the bottle standing in it, so a
+  /// bottle set in from there brings the opener's own close-up.
   void openerSodaCheck() {
-    if (!room().consume("soda01_1")) return;
-    viewOpenerAllCheck();
-    soundPlaySet("se_object01");
+    if (!scene().openerSodaSet()) return;
+    if (zoom_place_code == "outlet") {
+      moveZoomPlaceSet("opener_btn");
+      scene().viewRoomAllCheck();
+    } else {
+      viewOpenerAllCheck();
+    }
   }
 
-  /// Lifting the bottle off pops its cap, which is all the sound it makes.
   void itemSodaCheck() {
-    room().give("soda01_2");
+    scene().openerSodaLiftSet();
     viewOpenerAllCheck();
-    soundPlaySet("se_bottle_open");
   }
 
   /// The overview sees the tin too, so it loses the cap with it.
@@ -73,7 +77,10 @@ class Center final : public play::Place<Scene> {
     scene().viewRoomAllCheck();
   }
 
-  void viewOutletCheck() { scene().viewOutletCheck(zoom()); }
+  void viewOutletCheck() {
+    scene().viewOutletCheck(zoom());
+    scene().viewBottleOpenerCheck(zoom("opener_mc"));
+  }
 
   // The seesaw: a spoon for its plank, and a cap's weight on its right end to trip the box.
 

@@ -12,6 +12,22 @@ void Scene::viewRoomAllCheck() {
   viewFruitVisibleCheck(main("fruit7_mc"));
 }
 
+bool Scene::openerSodaSet() {
+  if (!room().consume("soda01_1")) return false;
+  soundPlaySet("se_object01");
+  return true;
+}
+
+/// Lifting the bottle off pops its cap, which is all the sound it makes.
+void Scene::openerSodaLiftSet() {
+  room().give("soda01_2");
+  soundPlaySet("se_bottle_open");
+}
+
+bool Scene::openerHoldsSoda() const {
+  return room().checkerUsedItem("soda01_1") && !room().checkerGetItem("soda01_2");
+}
+
 void Scene::viewCannedCheck(View& view) const {
   viewFruitHolder(view, room().checkerUsedItem("can_opener"), 2);
 }

@@ -12,6 +12,12 @@ class Scene final : public play::Scene<Room> {
 
   void viewRoomAllCheck() override;
 
+  /// The bottle opener, from whichever view reaches it: the unopened soda goes in, true if it was
+  /// chosen; lifted off, the opened bottle pops its cap into the tin.
+  bool openerSodaSet();
+  void openerSodaLiftSet();
+  bool openerHoldsSoda() const;
+
   void viewCannedCheck(View& view) const;
   void viewBottleOpenerCheck(View& view) const;
   void viewOutletCheck(View& view) const;

@@ -10,6 +10,7 @@ class Table final : public play::Place<Scene> {
  public:
   Table() {
     onMainTap("glass_soda_btn", &Table::glassSodaCheck);
+    onMainTap("opener_btn", &Table::openerCheck);
     onMainTap("key_btn", &Table::itemKeyCheck);
     onMainTap("fruit3_btn", &Table::fruit03GetCheck);
   }
@@ -28,7 +29,17 @@ class Table final : public play::Place<Scene> {
     soundPlaySet("se_drink02");
   }
 
-  // The open box beyond the tumbler is near enough to reach into.
+  // The opener and the open box beyond the tumbler are near enough to reach.
+
+  /// The bottle goes into the opener, or, standing in it, comes off opened.
+  void openerCheck() {
+    if (scene().openerHoldsSoda()) {
+      scene().openerSodaLiftSet();
+    } else if (!scene().openerSodaSet()) {
+      return;
+    }
+    viewMainPlaceAllCheck();
+  }
 
   void itemKeyCheck() {
     room().itemGetSet("key18");
