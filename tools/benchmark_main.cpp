@@ -138,6 +138,8 @@ class TapTimer {
         perform("tap " + button);
         if (driver_.player().canReach("prev_btn")) perform("back");
       }
+      // An overview shortcut lands in a close-up, which is left before the place.
+      if (driver_.player().canReach("prev_btn")) perform("back");
       perform("back");
     }
   }
