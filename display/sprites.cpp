@@ -96,7 +96,7 @@ std::vector<Sprite> upcomingSprites(const View& root) {
   Upcoming upcoming;
   upcoming.add(root.symbol(), &root, {}, 0, 0);
   std::ranges::stable_sort(upcoming.candidates, {}, [](const Upcoming::Candidate& candidate) {
-    return std::tuple(candidate.jumps > 0, -candidate.depth, candidate.jumps);
+    return std::tuple(candidate.jumps, -candidate.depth);
   });
   std::vector<Sprite> sprites;
   for (auto& candidate : upcoming.candidates) sprites.push_back(std::move(candidate.sprite));

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "tests/support/art_fixture.h"
 #include "tests/support/pixels.h"
 
@@ -99,6 +102,61 @@ TEST_F(Art, ATranslucentViewFadesAsOnePicture) {
   draw();
   EXPECT_EQ(pixel(20, 20) >> 8, 0xff0000U);  // no red shows through
   EXPECT_NEAR(pixel(20, 20) & 0xff, 128, 1);
+}
+
+// A zoom may begin on a raster of another size; it has to hold all that the screen shows, or the
+// zoom would open with holes in it.
+TEST_F(Art, AStandInIsTheSharpestFinishedRasterThatHoldsAllThatIsShown) {
+  write("red.svg", R"(<svg><rect width="100" height="100" fill="red"/></svg>)");
+  write("blue.svg", R"(<svg><rect width="100" height="100" fill="blue"/></svg>)");
+  const auto red_symbol = library.symbol("red.svg");
+  const auto blue_symbol = library.symbol("blue.svg");
+  const auto pictureOf = [](const auto& symbol) -> const desktop::SvgPicture& {
+    return dynamic_cast<const desktop::SvgPicture&>(*std::get<0>(symbol->placements.at(0).content));
+  };
+  const desktop::SvgPicture& red = pictureOf(red_symbol);
+  const auto scaled = [](double scale, std::optional<Rect> clip = {}) {
+    return display::Space{display::Matrix::scaling(scale, scale), clip};
+  };
+  desktop::RasterCache cache;
+  cache.reset({200, 200});
+  const auto finished = [&](const display::Space& space) {
+    auto raster = cache.get(red, space, desktop::RasterCache::Urgency::Now);
+    raster->finish();
+    return raster;
+  };
+  const auto whole = finished(scaled(1));
+  const auto corner = finished(scaled(4, Rect{0, 0, 100, 100}));
+
+  EXPECT_EQ(cache.standIn(red, scaled(1.5)), whole);  // the corner holds too little
+  EXPECT_EQ(cache.standIn(red, scaled(3, Rect{0, 0, 60, 60})), corner);
+  EXPECT_EQ(cache.standIn(red, scaled(3, Rect{0, 0, 120, 60})), whole);
+  EXPECT_EQ(cache.standIn(pictureOf(blue_symbol), scaled(1.5)), nullptr);
+}
+
+// While a picture waits for its own raster, the screen is drawn again each frame, until it has it.
+TEST_F(Art, AZoomThatBeganOnAStandInEndsOnThePicturesOwnPixels) {
+  std::string stripes;
+  for (int x = 0; x < 100; ++x)
+    stripes += display::numbered("<rect x=\"", x, "\" width=\".5\" height=\"100\"/>");
+  load(R"(<rect width="200" height="200" fill="white"/>
+    <g data-name="camera" data-labels="near"><g data-frames="1" fill="red">)" +
+       stripes + R"svg(</g><g data-frames="near" transform="scale(4)" fill="red">)svg" + stripes +
+       "</g></g>");
+  draw();
+  display::View& camera = at("camera");
+  camera.show("near");
+  camera.setScale(0.5);
+  draw();
+  // The painters finish in a moment; the limit only keeps a fault from hanging the test.
+  for (int frame = 0; frame < 5000 && renderer.provisional(); ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    draw();
+  }
+  desktop::Renderer exact(desktop::Renderer::StandIns::Never);
+  desktop::Surface expected = desktop::makeSurface({200, 200});
+  exact.draw(stage.root(), {}, expected.get());
+  for (int x = 0; x < 100; ++x) EXPECT_EQ(pixel(x, 50), pixelAt(expected.get(), x, 50)) << x;
 }
 
 /// Reads every view and writes every picture that `symbol` could ever show.

@@ -116,7 +116,10 @@ void measureZoom() {
 class TapTimer {
  public:
   TapTimer(int room, std::vector<double>& times)
-      : game_({.screen = {1080, 1920}, .cleared = room - 1, .house_adverts = false}),
+      : game_({.screen = {1080, 1920},
+               .cleared = room - 1,
+               .house_adverts = false,
+               .stand_ins = true}),
         times_(times) {
     driver_.player().until("title_mc.play_btn");
     driver_.player().after_step = [this] { step(); };

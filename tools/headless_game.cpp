@@ -58,7 +58,9 @@ HeadlessGame::HeadlessGame(Options options)
              .data_folder = options.data_folder,
              .save_folder = options.save_folder.empty() ? temporary_.path() : options.save_folder,
              .house_adverts = options.house_adverts},
-            audio, *this, *this, [this](const std::string& what) { mismatches.push_back(what); }) {
+            audio, *this, *this, [this](const std::string& what) { mismatches.push_back(what); }),
+      stand_ins_(options.stand_ins ? desktop::Renderer::StandIns::Allowed
+                                   : desktop::Renderer::StandIns::Never) {
   const platform::Device& own = host_.device();
   if (options.cleared) {
     app::SaveStore(own.storage.open(options.settings.application_id))
@@ -107,7 +109,9 @@ std::int64_t HeadlessGame::millisecondsSinceEpoch() const {
   return kLaunch + frames_ * 1000 / display::Stage::kFrameRate;
 }
 
-desktop::Renderer& HeadlessGame::renderer() { return renderer_ ? *renderer_ : renderer_.emplace(); }
+desktop::Renderer& HeadlessGame::renderer() {
+  return renderer_ ? *renderer_ : renderer_.emplace(stand_ins_);
+}
 
 cairo_surface_t* HeadlessGame::draw() {
   if (!picture_) picture_ = desktop::makeSurface(stage().screen());

@@ -63,6 +63,9 @@ class HeadlessGame final : private platform::Browser, private platform::Clock {
     std::filesystem::path save_folder = {};  ///< Empty: a temporary one.
     std::optional<int> cleared = {};         ///< Stored as the highest cleared room before launch.
     bool house_adverts = true;
+    /// As in the window, a zoom may begin on rasters scaled from another size. Off, every frame
+    /// is exact, whatever the painters' speed.
+    bool stand_ins = false;
     std::string server = {};
     app::BuildSettings settings = app::configuredSettings();
     std::filesystem::path data_folder = desktop::dataFolder();
@@ -100,6 +103,7 @@ class HeadlessGame final : private platform::Browser, private platform::Clock {
   TemporaryFolder temporary_;
   std::int64_t frames_ = 0;
   desktop::Host host_;
+  desktop::Renderer::StandIns stand_ins_;
   std::optional<desktop::Renderer> renderer_;  // most runs draw nothing
   desktop::Surface picture_;
 };

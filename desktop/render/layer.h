@@ -13,8 +13,10 @@ namespace desktop {
 struct Layer {
   display::Sprite sprite;
   std::shared_ptr<Raster> raster = {};  ///< None for a bitmap.
-  display::Matrix motion = {};          ///< From the raster's place at rest, or from the bitmap.
-  display::Rect bounds = {};            ///< On the target.
+  /// The raster being painted for it, while `raster` is one of another size that stands in.
+  std::shared_ptr<Raster> awaited = {};
+  display::Matrix motion = {};  ///< From the raster's place at rest, or from the bitmap.
+  display::Rect bounds = {};    ///< On the target.
 
   void paint(cairo_t* canvas, double alpha) const;
 };

@@ -73,10 +73,19 @@ Rect Raster::measure() const {
   return {ink.x - 1, ink.y - 1, ink.width + 2, ink.height + 2};  // room for soft edges
 }
 
+bool Raster::covers(const Rect& region) const {
+  return !kept_ || (kept_->x <= region.x && kept_->y <= region.y &&
+                    kept_->right() >= region.right() && kept_->bottom() >= region.bottom());
+}
+
 void Raster::draw() {
+  kept_ = clip_;
   Rect area = fills_clip_ ? *clip_ : measure();
   if (clip_) area = area.intersected(*clip_);
-  if (pixelsIn(area) > pixelsIn(screen_)) area = area.intersected(screen_);
+  if (pixelsIn(area) > pixelsIn(screen_)) {
+    area = area.intersected(screen_);
+    kept_ = kept_ ? kept_->intersected(screen_) : screen_;
+  }
   if (area.empty()) return;
   area = area.roundedOut();
 

@@ -20,6 +20,7 @@ class Raster {
   /// Draws the picture, or waits for the thread that is drawing it. Later calls cost nothing.
   void finish();
   bool finished() const { return finished_; }
+  const display::Matrix& matrix() const { return matrix_; }
   /// The memory it takes, or is expected to.
   size_t bytes() const;
 
@@ -28,6 +29,8 @@ class Raster {
   const display::Rect& area() const { return area_; }
   /// Why nothing was drawn; empty when all went well.
   const std::string& error() const { return error_; }
+  /// Whether it holds all of the picture that falls in `region` of its pixels.
+  bool covers(const display::Rect& region) const;
 
  private:
   void draw();
@@ -43,6 +46,7 @@ class Raster {
   std::atomic<bool> finished_ = false;
   Surface surface_;
   display::Rect area_;
+  std::optional<display::Rect> kept_;  // none where the whole picture was kept
   std::string error_;
 };
 

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace desktop {
 namespace {
 
 /// Enough for the screen on show and all that one tap can bring. The fullest room view holds about
 /// three and a half screens of layered pixels, and its close-ups about four more.
-constexpr double kScreensKept = 7;
+constexpr double kScreensKept = 8;
 
 std::array<std::int64_t, 10> quantised(const display::Space& space) {
   const auto q = [](double number) -> std::int64_t { return std::llround(number * 4096); };
@@ -41,6 +42,32 @@ std::shared_ptr<Raster> RasterCache::get(const SvgPicture& picture, const displa
     painters_.paintLater(entry.raster);
   }
   return entry.raster;
+}
+
+std::shared_ptr<Raster> RasterCache::standIn(const SvgPicture& picture,
+                                             const display::Space& space) {
+  const std::optional<display::Matrix> from_screen = space.matrix.inverse();
+  if (!from_screen) return nullptr;
+  const display::Rect shown = space.clip ? space.clip->intersected(screen_) : screen_;
+  Key first{picture.fingerprint(), {}};
+  first.second.fill(std::numeric_limits<std::int64_t>::min());
+  Entry* best = nullptr;
+  double sharpest = 0;
+  for (auto it = entries_.lower_bound(first);
+       it != entries_.end() && it->first.first == first.first; ++it) {
+    const Raster& raster = *it->second.raster;
+    if (!raster.finished() || !raster.error().empty()) continue;
+    if (!raster.covers((raster.matrix() * *from_screen).map(shown))) continue;
+    const double sharpness =
+        std::abs(raster.matrix().a * raster.matrix().d - raster.matrix().b * raster.matrix().c);
+    if (sharpness > sharpest) {
+      sharpest = sharpness;
+      best = &it->second;
+    }
+  }
+  if (!best) return nullptr;
+  best->last_use = ++uses_;
+  return best->raster;
 }
 
 void RasterCache::trim() {

@@ -22,6 +22,10 @@ class RasterCache {
   /// The raster of `picture` in `space`, which leads to pixels. A new one goes to the painters.
   std::shared_ptr<Raster> get(const SvgPicture& picture, const display::Space& space,
                               Urgency urgency);
+  /// A finished raster of `picture` that holds all of it that `space` shows on the screen, the
+  /// sharpest there is, to be scaled while the raster for `space` is still being painted. None
+  /// when no raster of it will do.
+  std::shared_ptr<Raster> standIn(const SvgPicture& picture, const display::Space& space);
   /// Gets back within the budget, keeping every raster that someone else holds.
   void trim();
   size_t budget() const { return budget_; }

@@ -38,7 +38,9 @@ Rect Renderer::draw(const display::View& root, const Matrix& to_pixels, cairo_su
     whole_ = true;
   }
   const std::vector<Sprite> sprites = visibleSprites(root);
-  if (!whole_ && std::ranges::equal(sprites, shown_, {}, {}, &Layer::sprite)) return {};
+  if (!whole_ && !provisional() && std::ranges::equal(sprites, shown_, {}, {}, &Layer::sprite)) {
+    return {};
+  }
 
   const auto pictureOf = [](const Layer& layer) { return layer.sprite.picture; };
   ahead_stale_ |= !std::ranges::equal(sprites, shown_, {}, &Sprite::picture, pictureOf);
@@ -75,6 +77,12 @@ std::vector<Layer> Renderer::layersOf(const std::vector<Sprite>& sprites) {
     Layer& layer = layers.emplace_back(Layer{sprite});
     if (const SvgPicture* picture = svgOf(sprite)) {
       layer.raster = cache_.get(*picture, inPixels(sprite.rest), RasterCache::Urgency::Now);
+      if (stand_ins_ == StandIns::Allowed && sprite.space != sprite.rest &&
+          !layer.raster->finished()) {
+        if (auto stand_in = cache_.standIn(*picture, inPixels(sprite.space))) {
+          layer.awaited = std::exchange(layer.raster, std::move(stand_in));
+        }
+      }
     }
   }
   // The painters have started on the missing rasters; this thread takes what they haven't.
@@ -90,8 +98,8 @@ void Renderer::place(Layer& layer) const {
     if (!layer.raster->error().empty()) {
       svgOf(layer.sprite)->elements().front().fail(layer.raster->error());
     }
-    const Matrix from_rest = inPixels(layer.sprite.rest).matrix.inverse().value_or(Matrix());
-    layer.motion = snapped(space.matrix * from_rest);
+    const Matrix from_raster = layer.raster->matrix().inverse().value_or(Matrix());
+    layer.motion = snapped(space.matrix * from_raster);
     source = layer.raster->area();
   } else {
     layer.motion = snapped(space.matrix);
@@ -105,7 +113,9 @@ void Renderer::place(Layer& layer) const {
 
 /// Whatever lies between the layers that both lists begin with and those they end with.
 Rect Renderer::difference(const std::vector<Layer>& before, const std::vector<Layer>& now) {
-  const auto same = [](const Layer& a, const Layer& b) { return a.sprite == b.sprite; };
+  const auto same = [](const Layer& a, const Layer& b) {
+    return a.sprite == b.sprite && a.raster == b.raster;
+  };
   auto [old_first, new_first] = std::ranges::mismatch(before, now, same);
   const auto [old_last, new_last] =
       std::mismatch(before.rbegin(), std::reverse_iterator(old_first), now.rbegin(),
@@ -145,6 +155,10 @@ bool Renderer::prepareAhead(const display::View& root) {
   ahead_.clear();
   cache_.trim();
   return false;
+}
+
+bool Renderer::provisional() const {
+  return std::ranges::any_of(shown_, [](const Layer& layer) { return layer.awaited != nullptr; });
 }
 
 bool Renderer::prepared() const {
