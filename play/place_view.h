@@ -16,6 +16,9 @@ namespace play {
 /// zoom, and each of its views at every entry, so whatever stood open is shut again.
 class PlaceView : public Scenery {
  public:
+  /// Enters the close-up that `button` names, as a tap on it does, and draws it by its rules.
+  void moveZoomPlaceSet(std::string_view button);
+
   // The escape clip calls these.
   void escapeSoundSet();
   void goEndingCheck();
@@ -108,9 +111,6 @@ class PlaceView : public Scenery {
     return close_ups_.insert_or_assign(std::move(button), CloseUp(this, std::move(entry)))
         .first->second;
   }
-  /// Enters the close-up that `button` names, as a tap on it does, and draws it by its rules.
-  void moveZoomPlaceSet(std::string_view button);
-
   /// Enters the close-up that `button` names, without drawing it: "frog_btn" opens "frog".
   void systemZoomPlaceMoveSet(std::string_view button);
   /// Leaves the close-up as it was declared: to its parent or the main view, then its back rule.

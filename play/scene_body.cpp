@@ -32,7 +32,8 @@ PlaceView* SceneBody::shownPlace() const {
 void SceneBody::stagePlaceMoveCheck(View& region) {
   // A zoom in may still turn to another place; nothing else may be interrupted.
   if (label() != "main" && zoom_ != Zoom::In) return;
-  if (std::ranges::count(place_array, region.name()) == 0) return;
+  const auto [place, close_up] = destination(region.name());
+  if (place.empty()) return;
 
   const display::Point centre = region.boundsIn(*this).centre();
   place_zoom_xpos = static_cast<int>(centre.x);
@@ -40,11 +41,22 @@ void SceneBody::stagePlaceMoveCheck(View& region) {
   zoom_ = Zoom::In;
   main().on(Event::Tick, this, &SceneBody::placeZoomInMoveCheck);
   show("move");
-  child("zoom_mc").show(region.name());
+  child("zoom_mc").show(place);
   child("zoom_mc").setAlpha(0);
-  // The same region again keeps its place, which a quick finger may have taken into a close-up.
-  if (shownPlace()->label() == "main") placeZoomBackBtnSet();
+  if (!close_up.empty()) {
+    shownPlace()->moveZoomPlaceSet(close_up);
+  } else if (shownPlace()->label() == "main") {
+    // The same region again keeps its place, which a quick finger may have taken into a close-up.
+    placeZoomBackBtnSet();
+  }
   soundPlaySet("se_zoom_in");
+}
+
+std::pair<std::string_view, std::string_view> SceneBody::destination(std::string_view hit) const {
+  if (std::ranges::count(place_array, hit) > 0) return {hit, {}};
+  const auto shortcut = std::ranges::find(shortcut_array, hit, &Shortcut::button);
+  if (shortcut == shortcut_array.end()) return {};
+  return {shortcut->place, shortcut->button};
 }
 
 void SceneBody::placeZoomBackBtnSet() {

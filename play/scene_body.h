@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "play/scenery.h"
@@ -9,6 +11,13 @@
 namespace play {
 
 class PlaceView;
+
+/// An overview hit over a thing too small to make out there: it zooms into `place` and on into the
+/// close-up that `button` opens, where the thing can be seen and handled.
+struct Shortcut {
+  std::string button;
+  std::string place;
+};
 
 /// The whole room: the overview, and the zoom into one of its places and back. A room's own scene
 /// adds the view rules that several of its views share.
@@ -28,7 +37,9 @@ class SceneBody : public Scenery {
   bool zoomingOut() const { return zoom_ == Zoom::Out; }
 
  protected:
-  explicit SceneBody(std::initializer_list<std::string> places) : place_array(places) {}
+  explicit SceneBody(std::initializer_list<std::string> places,
+                     std::initializer_list<Shortcut> shortcuts = {})
+      : place_array(places), shortcut_array(shortcuts) {}
 
   /// The overview, and a thing in it.
   View& main() const { return child("main_mc"); }
@@ -42,12 +53,15 @@ class SceneBody : public Scenery {
   void setUp() final;
   void startSystemStageSet();
   void stagePlaceMoveCheck(View& region);
+  /// The place that an overview hit zooms into, and the close-up it goes on to, if any.
+  std::pair<std::string_view, std::string_view> destination(std::string_view hit) const;
   void placeZoomOutBtnClick();
   void placeZoomInMoveCheck();
   void placeZoomOutMoveCheck();
   void placeZoomMoveSet(int percent, double alpha);
 
   const std::vector<std::string> place_array;
+  const std::vector<Shortcut> shortcut_array;
   Zoom zoom_ = Zoom::None;
   int place_zoom_cnt = 0;
   int place_zoom_xpos = 0;

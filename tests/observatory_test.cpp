@@ -90,28 +90,55 @@ TEST_F(Observatory, TheCoolersPotGoesAtOnceAndItsDishShutsOnTheShelf) {
 TEST_F(Observatory, AMugIsLiftedWhileHeldAndLetGoIsSetDownSlowly) {
   enterRoom();
   play(R"(go p02_left; tap mug_btn
-          press mug_S_btn => silent place_mc.zoom_mc=S; move 700 100 => silent place_mc.zoom_mc=Sdown
+          press mug_S_btn => silent place_mc.mugs_mc=S; move 700 100 => silent place_mc.mugs_mc=Sdown
           tick 3)");
-  const display::View& mugs = view("place_mc.zoom_mc");
+  const display::View& mugs = view("place_mc.mugs_mc");
   const int falling = mugs.frame();
 
   // Sliding off let the mug go; the release that follows must not lift or drop it again.
-  play("release => silent place_mc.zoom_mc=Sdown");
+  play("release => silent place_mc.mugs_mc=Sdown");
   EXPECT_EQ(mugs.frame(), falling);
 
-  // A tap leaves the mug hanging up, its figure in sight, for about a second (its first 24
-  // frames); it is then set down in a third of a second, and stays down.
-  play("tap mug_G_btn => silent place_mc.zoom_mc=Gdown; tick 22 => place_mc.zoom_mc=Gdown");
+  // A tap leaves the mug hanging up, its figure in sight, for about two seconds (its first 48
+  // frames), long enough to tap, wait and look; it is then set down in a third of a second, and
+  // stays down.
+  const int hung = mugs.symbol().findLabel("Gdown")->first + 47;
+  play("tap mug_G_btn => silent place_mc.mugs_mc=Gdown; tick 46 => place_mc.mugs_mc=Gdown");
   EXPECT_TRUE(mugs.playing());
-  EXPECT_LT(mugs.frame() - mugs.symbol().findLabel("Gdown")->first, 24);
-  play("tick 10 => silent place_mc.zoom_mc=Gdown");
+  EXPECT_LE(mugs.frame(), hung);
+  play("tick 10 => silent place_mc.mugs_mc=Gdown");
   EXPECT_FALSE(mugs.playing());
 
   // A mug pressed while another is coming down is lifted at once.
   play(
-      "tap mug_I_btn; tick 2; press mug_F_btn => silent place_mc.zoom_mc=F; release => "
-      "place_mc.zoom_mc=Fdown");
+      "tap mug_I_btn; tick 2; press mug_F_btn => silent place_mc.mugs_mc=F; release => "
+      "place_mc.mugs_mc=Fdown");
   EXPECT_EQ(room().checkerHintNumberGet(), 1);
+}
+
+TEST_F(Observatory, EveryViewThatShowsTheMugsAnswersATapOnThem) {
+  // From the overview and the west wall the figures would be too small to read, so a tap on the
+  // mugs goes to their close-up; back from there leads out as from any close-up.
+  for (const char* way : {"tap mug_btn", "go p02_left; tap mug_btn"}) {
+    SCOPED_TRACE(way);
+    enterRoom();
+    play(std::string(way) + R"( => place_mc=mug place_mc.mugs_mc=1
+        tick 12; back => place_mc=main; back; tick 12 => stage_mc=main)");
+  }
+
+  // Where the mugs are seen near, each lifts where it stands, held or tapped.
+  for (const char* way : {"tap mug_btn", "tap cabinet_btn", "tap cabinet_btn; tap cabinet_open_btn",
+                          "tap cabinet_btn; tap cabinet_open_btn; tap canned_btn; back"}) {
+    SCOPED_TRACE(way);
+    enterRoom();
+    play(std::string("go p02_left; ") + way + R"(
+        press mug_I_btn => silent place_mc.mugs_mc=I; release => silent place_mc.mugs_mc=Idown
+        tap mug_F_btn => silent place_mc.mugs_mc=Fdown)");
+  }
+
+  // The cabinet below the mugs' close-up opens its own.
+  enterRoom();
+  play("go p02_left; tap mug_btn; tap move_cabinet_btn => place_mc=cabinet place_mc.mugs_mc=1");
 }
 
 TEST_F(Observatory, TheFruitByTheDoorLiesWhollyInViewAndIsTakenWhereItLies) {

@@ -37,8 +37,7 @@ TEST_F(Submarine, TheLadderCountsEachGripOnceAndForgetsAnEntryWhenLeft) {
   EXPECT_EQ(gripsShown(), 0);
   play(R"(tap R1_btn; tap L1_btn; tap L2_btn; tap R3_btn; tap R2_btn; tap L3_btn; tap L4_btn
           tap R4_btn => se_unlock01 place_mc.zoom_mc=ladder main_mc.ladder_mc=ladder
-          back => place_mc.main_mc=ladder; tap ladder_btn => place_mc.zoom_mc=ladder
-          back; back; go p04_table => place_mc.ladder_mc=ladder)");
+          back => place_mc.main_mc=ladder; back; go p04_table => place_mc.ladder_mc=ladder)");
 }
 
 TEST_F(Submarine, TheLadderStandsBesideTheCaptainWhoIsReachedOnceItIsDown) {
@@ -49,7 +48,19 @@ TEST_F(Submarine, TheLadderStandsBesideTheCaptainWhoIsReachedOnceItIsDown) {
           tap R4_btn => se_unlock01 place_mc.zoom_mc=ladder
           tap move_frog_btn => place_mc=frog; use pliers02; tap frog_wire_btn => se_object01
           tap frog_open_btn; tap fruit1_btn => se_fruit_get
-          back; tap ladder_btn => place_mc.zoom_mc.frog_mc=unlock place_mc.zoom_mc.frog_mc.fruit1_mc=hidden)");
+          back => place_mc.main_mc.frog_mc=unlock place_mc.main_mc.frog_mc.fruit1_mc=hidden)");
+}
+
+TEST_F(Submarine, TheLoweredLadderLeadsToTheCaptainFromWhereverItIsTapped) {
+  enterRoom();
+  // The taps at pixels fall on the ladder's rails below the grips, in its close-up and from afar.
+  play(R"(go p02_left; tap ladder_btn
+          tap R1_btn; tap L1_btn; tap L2_btn; tap R3_btn; tap R2_btn; tap L3_btn; tap L4_btn
+          tap R4_btn => se_unlock01 place_mc.zoom_mc=ladder
+          tap 497 880 => place_mc=frog
+          back => place_mc=main place_mc.main_mc=ladder
+          tap 590 818 => place_mc=frog
+          back; tap frog_btn => place_mc=frog)");
 }
 
 TEST_F(Submarine, TheSecondSlotShowsThePartAsUsedUntilTheKeyIsTaken) {
@@ -74,6 +85,19 @@ TEST_F(Submarine, BackFromTheLockerDrawersFindsTheLockerShut) {
           tap shelf_open_btn => se_open01 place_mc.zoom_mc=open
           tap drawer_R_btn => place_mc=drawer_R place_mc.zoom_mc=1
           back => place_mc=shelf_R place_mc.zoom_mc=unlock place_mc.kit_mc=1)");
+}
+
+TEST_F(Submarine, TheLockerDrawersAreReachedFromEveryViewThatShowsThem) {
+  enterRoom();
+  // From afar, from the locker and from the exit door, a tap on the drawers leads to them, and
+  // back from there finds the locker.
+  play(R"(go p02_left; tap drawer_R_btn => silent place_mc=drawer_R place_mc.zoom_mc=1
+          tap drawer_R_open2_btn => se_drawer01 place_mc.zoom_mc=d2
+          tap hint_open_btn => place_mc.zoom_mc=hint; tap hint_close_btn => place_mc.zoom_mc=d2
+          back => place_mc=shelf_R place_mc.zoom_mc=1
+          tap drawer_R_btn => place_mc=drawer_R; back; back => place_mc=main
+          tap door_btn; tap move_drawer_R_btn => silent place_mc=drawer_R place_mc.zoom_mc=1
+          back => place_mc=shelf_R; back => place_mc=main)");
 }
 
 TEST_F(Submarine, TheOpenExitTakesNoMoreTaps) {

@@ -103,7 +103,7 @@ TEST_F(WritingTower, TheDrumKeepsItsSignpostsAndLampsThroughEachTurn) {
           tap turn_L_btn; tick 22 => place_mc.lamp_mc=3)");
 }
 
-TEST_F(WritingTower, AFlapTappedAndLetGoAtOnceShowsItsPrintWhileItFalls) {
+TEST_F(WritingTower, AFlapTappedAndLetGoStaysUpOnItsPrintForAboutTwoSecondsThenFalls) {
   enterRoom();
   for (const char* place : {"p02_left", "p03_right"}) {
     play(std::string("go ") + place + "; tap panel_btn");
@@ -111,13 +111,45 @@ TEST_F(WritingTower, AFlapTappedAndLetGoAtOnceShowsItsPrintWhileItFalls) {
     play("press hint1_btn");
     const std::uint32_t held = pixelOn("hint1_btn");
     ASSERT_NE(held, shut) << place;
-    play("release; press hint2_btn; release; tick 30");
+    play("release; press hint2_btn; release; tick 60");
 
-    play("tap hint1_btn; tick 6");
-    EXPECT_EQ(pixelOn("hint1_btn"), held) << place;
+    play("tap hint1_btn; tick 12");
+    EXPECT_EQ(pixelOn("hint1_btn"), held) << place << ", half a second after the tap";
+    play("tick 32");
+    EXPECT_EQ(pixelOn("hint1_btn"), held) << place << ", nearly two seconds after the tap";
     play("tick 12");
     EXPECT_EQ(pixelOn("hint1_btn"), shut) << place;
     play("back; back");
+  }
+}
+
+TEST_F(WritingTower, ADragThatStartsOnAFlapsTabLiftsTheFlapAndLeavesItsPrintInSight) {
+  enterRoom();
+  for (const char* place : {"p02_left", "p03_right"}) {
+    play(std::string("go ") + place + "; tap panel_btn");
+    const std::uint32_t shut = pixelOn("hint1_btn");
+    // The tab hangs below the flap's card, at the bottom middle of what a finger can press.
+    const display::Rect flap = view("hint1_btn").boundsIn(game->stage().root());
+    const display::Point tab{flap.x + flap.width / 2, flap.bottom() - 6};
+    driver->player().press(tab);
+    play("=> place_mc.hint1_btn=hint");
+    const std::uint32_t held = pixelOn("hint1_btn");
+    ASSERT_NE(held, shut) << place;
+
+    // Dragged up and off the panel, the flap lets go, and stays up a while on its print.
+    driver->player().move({tab.x, flap.y - 40});
+    play("=> place_mc.hint1_btn=hide; release => place_mc.hint1_btn=hide; tick 12");
+    EXPECT_EQ(pixelOn("hint1_btn"), held) << place;
+    play("tick 60; back; back");
+  }
+}
+
+TEST_F(WritingTower, TheHousePanelSeenAtTheEdgeOfTheCupboardAndTheFrogGoesToItsFlapsOnATap) {
+  enterRoom();
+  for (const char* close_up : {"closet_btn", "frog_btn"}) {
+    play(std::string("go p03_right; tap ") + close_up + R"(
+        tap move_panel_btn => place_mc=panel; press hint1_btn => place_mc.hint1_btn=hint
+        release; back; back)");
   }
 }
 
@@ -126,7 +158,7 @@ TEST_F(WritingTower, AFlapLetGoFallsShutAndStaysShut) {
   for (const char* place : {"p02_left", "p03_right"}) {
     play(std::string("go ") + place + R"(; tap panel_btn
         press hint2_btn => silent place_mc.hint2_btn=hint; release => place_mc.hint2_btn=hide
-        tick 30 => place_mc.hint2_btn=16; back; back)");
+        tick 60 => place_mc.hint2_btn=58; back; back)");
   }
 }
 

@@ -136,8 +136,11 @@ class TapTimer {
       for (const std::string& button : namesInReach(game_, "place_mc.main_mc")) {
         if (!driver_.player().canReach(button)) continue;
         perform("tap " + button);
-        if (driver_.player().canReach("prev_btn")) perform("back");
+        // A button may lead straight to a nested close-up, which takes more than one step back.
+        while (driver_.player().canReach("prev_btn")) perform("back");
       }
+      // An overview shortcut lands in a close-up, which is left before the place.
+      while (driver_.player().canReach("prev_btn")) perform("back");
       perform("back");
     }
   }

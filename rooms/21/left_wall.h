@@ -23,6 +23,7 @@ class LeftWall final : public play::Place<Scene> {
     closeUp("hint_btn");
     closeUp("shelf_R_btn", &LeftWall::viewShelfCloseCheck);
     closeUp("drawer_R_btn").in("shelf_R");
+    onMainTap("drawer_R_btn", &LeftWall::moveDrawerRightSet);
 
     onZoomTap("frog_lock_btn", &LeftWall::lockedCheck);
     onZoomTap("frog_wire_btn", &LeftWall::frogWireCheck);
@@ -192,6 +193,9 @@ class LeftWall final : public play::Place<Scene> {
     scene().viewItemVisibleCheck(zoom("corkscrew_mc"), "corkscrew01");
     scene().viewFruitVisibleCheck(zoom("fruit4_mc"));
   }
+
+  // The drawers show under the locker from afar as well, and a tap there goes straight to them.
+  void moveDrawerRightSet() { moveZoomPlaceSet("drawer_R_btn"); }
 
   void drawerRightOpen01Check() { drawerRightOpenCheck("d1"); }
   void drawerRightOpen02Check() { drawerRightOpenCheck("d2"); }

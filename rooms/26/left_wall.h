@@ -70,21 +70,26 @@ class LeftWall final : public play::Place<Scene> {
   void viewCabinetCloseCheck() {
     zoom().show(1);
     scene().viewFrogCheck(zoom("frog_mc"));
+    viewMugCheck();
   }
 
   void viewCabinetOpenCheck() {
     zoom().show("open");
     scene().viewFrogCheck(zoom("frog_mc"));
     scene().viewCannedCheck(zoom("canned_mc"));
+    viewMugCheck();
   }
 
   void viewCannedCheck() { scene().viewCannedCheck(zoom()); }
 
   // The mugs, each lifted only while it is held, to show what lies under it. One let go hangs a
   // moment and is set down slowly, so that a quick tap still gives a glimpse of what it hides.
+  // They lift alike in their own close-up and in the cabinet's, which both show them near.
+
+  View& mugRow() const { return zoom("mugs_mc"); }
 
   void viewMugCheck() {
-    for (const char* mug : kMugs) mugs.wire(zoom(mug));
+    for (const char* mug : kMugs) mugs.wire(mugRow().child(mug));
   }
 
   /// The letter in a mug button's name, which labels the close-up's view of that mug lifted.
@@ -94,8 +99,8 @@ class LeftWall final : public play::Place<Scene> {
     return name.substr(letter, name.find('_', letter) - letter);
   }
 
-  void mugBtnPress(View& mug) { zoom().show(mugLetter(mug)); }
-  void mugBtnOut(View& mug) { zoom().playFrom(mugLetter(mug) + "down"); }
+  void mugBtnPress(View& mug) { mugRow().show(mugLetter(mug)); }
+  void mugBtnOut(View& mug) { mugRow().playFrom(mugLetter(mug) + "down"); }
 
   play::HoldControl mugs{this, &LeftWall::mugBtnPress, &LeftWall::mugBtnOut};
 };

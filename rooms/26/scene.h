@@ -8,7 +8,10 @@ namespace room26 {
 
 class Scene final : public play::Scene<Room> {
  public:
-  Scene() : play::Scene<Room>({"p02_left", "p03_right", "p04_table"}) {}
+  /// The mugs are too small to handle from the overview, so a tap on them goes to their close-up.
+  Scene()
+      : play::Scene<Room>({"p02_left", "p03_right", "p04_table"},
+                          {{.button = "mug_btn", .place = "p02_left"}}) {}
 
   /// The moon pot's three caps, each turning through the eight phases from the new moon.
   static constexpr int CAP_MAX = 8;
