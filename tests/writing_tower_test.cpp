@@ -182,6 +182,21 @@ TEST_F(WritingTower, AWrongWalkBlinksTheLampsRedAndIsHeardAndTheNextWalkStartsAf
           tap turn_L_btn => place_mc.lamp_mc=2)");
 }
 
+TEST_F(WritingTower, OnceUnlockedTheCabinetKeepsItsKeyAndTheCupboardItsLitPlateInEveryView) {
+  enterRoom();
+  room().item_array["doll01"] = 2;  // set back in the weather house, whose key it brought
+  give({"key19"});
+  play(R"(=> main_mc.cabinet_mc=hidden main_mc.closet_mc=hidden
+          go p03_right => place_mc.cabinet_mc=hidden place_mc.closet_mc=hidden
+          tap cabinet_btn; use key19
+          tap cabinet_unlock_btn => se_unlock01 main_mc.cabinet_mc=shown main_mc.closet_mc=hidden
+          tap cabinet_L_open_btn; back => place_mc.cabinet_mc=shown place_mc.closet_mc=hidden
+          tap closet_btn; tap closet_input_btn
+          tap n1_btn x5; tap n2_btn x2; tap n3_btn x8; tap n4_btn x3
+          tap ok_btn => se_unlock01 main_mc.closet_mc=shown
+          back => place_mc.closet_mc=shown place_mc.cabinet_mc=shown)");
+}
+
 TEST_F(WritingTower, EveryPickUpOnTheWayLiesInsideThePictureAndClearOfTheWayBack) {
   options.cleared = 26;
   launch();
