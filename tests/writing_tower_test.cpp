@@ -72,6 +72,17 @@ TEST_F(WritingTower, TheMopServesTheHoodAndTheSkylightInEitherOrderAndThenRetire
   }
 }
 
+TEST_F(WritingTower, TheGrimySkylightShowsOverheadAndItsDappledLightOnTheDeskUntilWiped) {
+  enterRoom();
+  give({"mop01"});
+  play(R"(=> main_mc.skylight_mc=shown
+          go p04_table => place_mc.skylight_mc=shown; back
+          go p02_left => place_mc.skylight_mc=shown; back
+          use mop01; go p05_skylight; tap skylight_clean_btn => main_mc.skylight_mc=hidden; back
+          go p04_table => place_mc.skylight_mc=hidden; back
+          go p02_left => place_mc.skylight_mc=hidden)");
+}
+
 TEST_F(WritingTower, WithoutTheMopTheHoodAndTheSkylightTakeNothing) {
   enterRoom();
   give({"mop01"});

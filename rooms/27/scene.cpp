@@ -10,6 +10,7 @@ void Scene::viewRoomAllCheck() {
   viewTurnCheck(main("turn_mc"));
   viewCabinetCheck(main("cabinet_mc"));
   viewClosetCheck(main("closet_mc"));
+  viewSkylightCheck(main("skylight_mc"));
   viewFruitVisibleCheck(main("fruit3_mc"));
   viewFruitVisibleCheck(main("fruit6_mc"));
 }
