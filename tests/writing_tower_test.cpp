@@ -193,6 +193,14 @@ TEST_F(WritingTower, AWrongWalkBlinksTheLampsRedAndIsHeardAndTheNextWalkStartsAf
           tap turn_L_btn => place_mc.lamp_mc=2)");
 }
 
+TEST_F(WritingTower, ATapAnywhereOnTheDoorInTheLeftWallGoesToIt) {
+  enterRoom();
+  // The arch's top, the frame beside the leaf and the foot of the leaf, in screen pixels.
+  for (const char* point : {"625 383", "588 600", "700 600", "625 870"}) {
+    play(std::string("go p02_left; tap ") + point + " => place_mc=door; back; back");
+  }
+}
+
 TEST_F(WritingTower, OnceUnlockedTheCabinetKeepsItsKeyAndTheCupboardItsLitPlateInEveryView) {
   enterRoom();
   room().item_array["doll01"] = 2;  // set back in the weather house, whose key it brought
