@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <chrono>
 #include <thread>
 
@@ -132,6 +133,31 @@ TEST_F(Art, AStandInIsTheSharpestFinishedRasterThatHoldsAllThatIsShown) {
   EXPECT_EQ(cache.standIn(red, scaled(3, Rect{0, 0, 60, 60})), corner);
   EXPECT_EQ(cache.standIn(red, scaled(3, Rect{0, 0, 120, 60})), whole);
   EXPECT_EQ(cache.standIn(pictureOf(blue_symbol), scaled(1.5)), nullptr);
+}
+
+// Between frames the renderer touches what could come next, so that is what outlasts the budget.
+TEST_F(Art, ARasterTouchedAsComingNextOutlastsOnesUsedLaterThanIt) {
+  write("a.svg", R"(<svg><rect width="100" height="100" fill="red"/></svg>)");
+  write("b.svg", R"(<svg><rect width="100" height="100" fill="blue"/></svg>)");
+  const auto symbols = std::array{library.symbol("a.svg"), library.symbol("b.svg")};
+  const auto pictureOf = [](const auto& symbol) -> const desktop::SvgPicture& {
+    return dynamic_cast<const desktop::SvgPicture&>(*std::get<0>(symbol->placements.at(0).content));
+  };
+  desktop::RasterCache cache;
+  cache.reset({100, 100});  // room for eight pictures of the whole screen; nine are made
+  std::vector<std::weak_ptr<desktop::Raster>> rasters;
+  for (int scale = 1; scale <= 9; ++scale) {
+    const display::Space scaled{display::Matrix::scaling(scale, scale), {}};
+    auto raster =
+        cache.get(pictureOf(symbols[scale % 2]), scaled, desktop::RasterCache::Urgency::Now);
+    raster->finish();
+    rasters.push_back(raster);
+  }
+  cache.touch(pictureOf(symbols[1]), {display::Matrix::scaling(1, 1), {}});
+  cache.trim();
+  EXPECT_FALSE(rasters[0].expired());  // the oldest, but expected next
+  EXPECT_TRUE(rasters[1].expired());
+  EXPECT_FALSE(rasters[8].expired());
 }
 
 // While a picture waits for its own raster, the screen is drawn again each frame, until it has it.

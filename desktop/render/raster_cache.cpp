@@ -44,6 +44,11 @@ std::shared_ptr<Raster> RasterCache::get(const SvgPicture& picture, const displa
   return entry.raster;
 }
 
+void RasterCache::touch(const SvgPicture& picture, const display::Space& space) {
+  const auto entry = entries_.find({picture.fingerprint(), quantised(space)});
+  if (entry != entries_.end()) entry->second.last_use = ++uses_;
+}
+
 std::shared_ptr<Raster> RasterCache::standIn(const SvgPicture& picture,
                                              const display::Space& space) {
   const std::optional<display::Matrix> from_screen = space.matrix.inverse();

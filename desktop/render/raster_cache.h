@@ -22,6 +22,8 @@ class RasterCache {
   /// The raster of `picture` in `space`, which leads to pixels. A new one goes to the painters.
   std::shared_ptr<Raster> get(const SvgPicture& picture, const display::Space& space,
                               Urgency urgency);
+  /// Counts the raster of `picture` in `space`, if there is one, as used just now.
+  void touch(const SvgPicture& picture, const display::Space& space);
   /// A finished raster of `picture` that holds all of it that `space` shows on the screen, the
   /// sharpest there is, to be scaled while the raster for `space` is still being painted. None
   /// when no raster of it will do.

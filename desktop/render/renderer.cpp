@@ -134,6 +134,10 @@ bool Renderer::prepareAhead(const display::View& root) {
     ahead_ = upcomingSprites(root);
     std::erase_if(ahead_, [](const Sprite& sprite) { return !svgOf(sprite); });
     prepared_.clear();
+    // What is kept beyond the budget should be what comes soonest, not what was drawn last.
+    for (const Sprite& sprite : std::views::reverse(ahead_)) {
+      cache_.touch(*svgOf(sprite), inPixels(sprite.rest));
+    }
   }
   if (ahead_.empty()) return false;
 
