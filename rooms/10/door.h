@@ -25,6 +25,7 @@ class Door final : public play::Place<Scene> {
     scene().viewFrogCheck(main("frog_mc"));
     viewFrogTipCheck(main("frog_mc"));
     scene().viewCannedCheck(main("canned_mc"));
+    scene().viewColdCheck(main("cold_mc"));
     viewPlanterKeyCheck(main("key_mc"));
   }
 
@@ -65,7 +66,10 @@ class Door final : public play::Place<Scene> {
 
   // The can.
 
-  void viewCannedCheck() { scene().viewCannedCheck(zoom()); }
+  void viewCannedCheck() {
+    scene().viewCannedCheck(zoom());
+    scene().viewColdCheck(zoom("cold_mc"));
+  }
 
   // The planter, where a key hangs from a plant label.
 
