@@ -47,32 +47,4 @@ TEST_F(Greenhouse, TheCanOpensFromTheTableView) {
           back; go p03_door => main_mc.canned_mc=empty)");
 }
 
-// The ice chest, the drawer and the cabinet stay as they are left: open, each is drawn open by
-// its own close-up when next entered, by the close-ups beside it, the wall and the overview; shut
-// again, by all of them shut. The vane holds still while the drawer is out.
-TEST_F(Greenhouse, WhatStandsOpenIsShownOpenInEveryViewOfIt) {
-  enterRoom();
-  give({"key05", "tip01"});
-  play(R"(go p04_right; tap cold_btn; use key05; tap cold_open_btn
-          tap cold_open_btn => se_fridge_open place_mc.zoom_mc=fruit
-          back => place_mc.main_mc.cold_mc=fruit
-          tap cold_btn => place_mc.zoom_mc=fruit; tap fruit5_btn => place_mc.zoom_mc=empty; back
-          tap device_btn; tap device_turn_btn x2
-          tap drawer_open_btn => se_open01 place_mc.zoom_mc=fruit
-          tap device_turn_btn => se_lock01 device_mc=3
-          back => place_mc.main_mc.drawer_mc=fruit place_mc.main_mc.cold_mc=empty
-          tap device_btn => place_mc.zoom_mc=fruit; back
-          tap cabinet_btn; use tip01; tap tip_set_btn
-          tap cabinet_open_btn => se_open01 place_mc.zoom_mc=fruit place_mc.zoom_mc.cold_mc=empty
-          back => place_mc.main_mc.cabinet_mc=fruit
-          tap cold_btn => place_mc.zoom_mc.cabinet_mc=fruit
-          back; back => main_mc.cabinet_mc=fruit main_mc.cold_mc=empty main_mc.drawer_mc=fruit
-          go p05_table => place_mc.main_mc.cold_mc=empty; back
-          go p04_right; tap cold_btn; tap cold_close_btn => se_fridge_close place_mc.zoom_mc=1
-          back => place_mc.main_mc.cold_mc=1; tap device_btn; tap drawer_close_btn
-          back => place_mc.main_mc.drawer_mc=1; tap cabinet_btn => place_mc.zoom_mc=fruit
-          tap cabinet_close_btn => place_mc.zoom_mc=unlock
-          back; back => main_mc.cabinet_mc=unlock main_mc.cold_mc=1 main_mc.drawer_mc=1)");
-}
-
 }  // namespace

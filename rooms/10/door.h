@@ -25,7 +25,6 @@ class Door final : public play::Place<Scene> {
     scene().viewFrogCheck(main("frog_mc"));
     viewFrogTipCheck(main("frog_mc"));
     scene().viewCannedCheck(main("canned_mc"));
-    scene().viewColdCheck(main("cold_mc"));
     viewPlanterKeyCheck(main("key_mc"));
   }
 
@@ -66,10 +65,7 @@ class Door final : public play::Place<Scene> {
 
   // The can.
 
-  void viewCannedCheck() {
-    scene().viewCannedCheck(zoom());
-    scene().viewColdCheck(zoom("cold_mc"));
-  }
+  void viewCannedCheck() { scene().viewCannedCheck(zoom()); }
 
   // The planter, where a key hangs from a plant label.
 

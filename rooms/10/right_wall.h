@@ -6,22 +6,22 @@
 namespace room10 {
 
 /// The seed cabinet, the ice chest and the potting bench, whose drawer heeds the vane above it.
-/// Each stays as it was left, open or shut, in every view of it.
 class RightWall final : public play::Place<Scene> {
  public:
   RightWall() {
-    closeUp("cabinet_btn", &RightWall::viewCabinetCloseUpCheck);
-    closeUp("cold_btn", &RightWall::viewColdCloseUpCheck);
+    closeUp("cabinet_btn", &RightWall::viewCabinetCloseCheck);
+    closeUp("cold_btn", &RightWall::viewColdCloseCheck);
     closeUp("device_btn", &RightWall::viewDeviceCheck);
     onZoomTap("tip_set_btn", &RightWall::cabinetTipCheck);
     onZoomTap("cabinet_lock_btn", &RightWall::lockedCheck);
-    onZoomDoor("cabinet", play::kHinged, &RightWall::cabinetOpenSet, &RightWall::cabinetCloseSet);
+    onZoomDoor("cabinet", play::kHinged, &RightWall::viewCabinetOpenCheck,
+               &RightWall::viewCabinetCloseCheck);
     onZoomTap("fruit4_btn", &RightWall::fruit04GetCheck);
-    onZoomDoor("cold", play::kSealed, &RightWall::coldOpenSet, &RightWall::coldCloseSet,
+    onZoomDoor("cold", play::kSealed, &RightWall::viewColdOpenCheck, &RightWall::viewColdCloseCheck,
                play::DoorGate::key("key05"));
     onZoomTap("fruit5_btn", &RightWall::fruit05GetCheck);
     onZoomTap("device_turn_btn", &RightWall::deviceTurnCheck);
-    onZoomDoor("drawer", play::kHinged, &RightWall::drawerOpenSet, &RightWall::drawerCloseSet,
+    onZoomDoor("drawer", play::kHinged, &RightWall::viewDrawerOpenCheck, 1,
                play::DoorGate::lock(&RightWall::drawerUnlocked));
     onZoomTap("fruit6_btn", &RightWall::fruit06GetCheck);
   }
@@ -29,68 +29,47 @@ class RightWall final : public play::Place<Scene> {
  private:
   static constexpr int POSITION_MAX = 4;
 
-  /// Leaves a door open or shut, and redraws the close-up and the overview, which show it so.
-  void standSet(bool& open_flag, bool open, void (RightWall::*view)()) {
-    open_flag = open;
-    (this->*view)();
-    scene().viewRoomAllCheck();
-  }
-
   void viewMainPlaceCheck() override {
-    scene().viewColdCheck(main("cold_mc"));
     scene().viewCabinetCheck(main("cabinet_mc"));
     scene().viewDeviceCheck(main("device_mc"));
-    scene().viewDrawerCheck(main("drawer_mc"));
   }
 
   // The seed cabinet, whose arrow lacks its head.
 
   void cabinetTipCheck() {
     if (!consumeOrRefuse("tip01")) return;
-    viewCabinetCloseUpCheck();
+    viewCabinetCloseCheck();
     scene().viewRoomAllCheck();
     soundPlaySet("se_unlock01");
   }
 
-  void cabinetOpenSet() { cabinetStandSet(true); }
-  void cabinetCloseSet() { cabinetStandSet(false); }
-  void cabinetStandSet(bool open) {
-    standSet(room().cabinet_open_flag, open, &RightWall::viewCabinetCloseUpCheck);
-  }
-
   void fruit04GetCheck() {
     room().fruitGetSet(4);
-    cabinetStandSet(true);
+    viewCabinetOpenCheck();
   }
 
-  void viewCabinetCloseUpCheck() {
-    scene().viewCabinetCheck(zoom());
-    scene().viewColdCheck(zoom("cold_mc"));
-  }
+  void viewCabinetCloseCheck() { scene().viewCabinetCheck(zoom()); }
+  void viewCabinetOpenCheck() { viewOpenOnFruit(zoom(), 4); }
 
   // The ice chest, which the leaf key opens.
 
-  void coldOpenSet() { coldStandSet(true); }
-  void coldCloseSet() { coldStandSet(false); }
-  void coldStandSet(bool open) {
-    standSet(room().cold_open_flag, open, &RightWall::viewColdCloseUpCheck);
-  }
-
   void fruit05GetCheck() {
     room().fruitGetSet(5);
-    coldStandSet(true);
+    viewColdOpenCheck();
   }
 
-  void viewColdCloseUpCheck() {
-    scene().viewColdCheck(zoom());
+  void viewColdCloseCheck() {
+    zoom().show(1);
     scene().viewCabinetCheck(zoom("cabinet_mc"));
   }
 
+  void viewColdOpenCheck() { viewOpenOnFruit(zoom(), 5); }
+
   // The vane and the drawer under it. Nothing latches: the drawer opens whenever the vane
-  // points the right way, and the vane stays put while the drawer is out.
+  // points the right way.
 
   void deviceTurnCheck() {
-    if (room().drawer_open_flag) return lockedCheck();
+    if (zoom().frame() != 1) return lockedCheck();
     room().device_pos_number = room().device_pos_number % POSITION_MAX + 1;
     scene().viewDeviceCheck(zoom("device_mc"));
     scene().viewRoomAllCheck();
@@ -98,22 +77,18 @@ class RightWall final : public play::Place<Scene> {
 
   bool drawerUnlocked() const { return room().device_pos_number == room().drawer_pos_number; }
 
-  void drawerOpenSet() { drawerStandSet(true); }
-  void drawerCloseSet() { drawerStandSet(false); }
-  void drawerStandSet(bool open) {
-    standSet(room().drawer_open_flag, open, &RightWall::viewDeviceCheck);
-  }
-
   void fruit06GetCheck() {
     room().fruitGetSet(6);
-    drawerStandSet(true);
+    viewDrawerOpenCheck();
   }
 
   void viewDeviceCheck() {
     scene().viewDeviceCheck(zoom("device_mc"));
     scene().viewCabinetCheck(zoom("cabinet_mc"));
-    scene().viewDrawerCheck(zoom());
+    zoom().show(1);
   }
+
+  void viewDrawerOpenCheck() { viewOpenOnFruit(zoom(), 6); }
 };
 
 }  // namespace room10

@@ -14,10 +14,6 @@ class Room final : public play::RoomBody, public play::Keta4Lock {
   play::Code juicer_pass_array;     ///< How often each bloom is pressed, in ascending order.
   int device_pos_number = 1;        ///< Where the vane points, 1 to 4.
   int drawer_pos_number = 0;        ///< Where it must point for the drawer to open.
-  // What stands open, so that every view of it shows it so.
-  bool cabinet_open_flag = false;
-  bool cold_open_flag = false;
-  bool drawer_open_flag = false;
 
  private:
   void startGameSet() override;

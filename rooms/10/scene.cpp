@@ -6,8 +6,6 @@ void Scene::viewRoomAllCheck() {
   viewJuicerCheck(main("juicer_mc"));
   viewFrogCheck(main("frog_mc"));
   viewCabinetCheck(main("cabinet_mc"));
-  viewColdCheck(main("cold_mc"));
-  viewDrawerCheck(main("drawer_mc"));
   viewDeviceCheck(main("device_mc"));
   viewDecanterCheck(main("decanter_mc"));
   viewCanOpenerCheck(main("can_opener_mc"));
@@ -26,14 +24,7 @@ void Scene::viewCannedCheck(View& view) const {
   viewFruitHolder(view, room().checkerUsedItem("can_opener"), 3);
 }
 
-void Scene::viewCabinetCheck(View& view) const {
-  if (!room().cabinet_open_flag) return viewShut(view, room().checkerUsedItem("tip01"));
-  viewOpenOnFruit(view, 4);
-}
-
-void Scene::viewColdCheck(View& view) const { viewFruitHolder(view, room().cold_open_flag, 5); }
-
-void Scene::viewDrawerCheck(View& view) const { viewFruitHolder(view, room().drawer_open_flag, 6); }
+void Scene::viewCabinetCheck(View& view) const { viewShut(view, room().checkerUsedItem("tip01")); }
 
 void Scene::viewDeviceCheck(View& view) const { view.show(room().device_pos_number); }
 

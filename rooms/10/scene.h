@@ -15,8 +15,6 @@ class Scene final : public play::Scene<Room> {
   void viewFrogCheck(View& view) const;
   void viewCannedCheck(View& view) const;
   void viewCabinetCheck(View& view) const;
-  void viewColdCheck(View& view) const;
-  void viewDrawerCheck(View& view) const;
   void viewDeviceCheck(View& view) const;
   void viewDecanterCheck(View& view) const;
   void viewCanOpenerCheck(View& view) const;

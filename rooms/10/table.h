@@ -23,7 +23,6 @@ class Table final : public play::Place<Scene> {
     scene().viewJuicerCheck(main("juicer_mc"));
     scene().viewFrogCheck(main("frog_mc"));
     scene().viewCannedCheck(main("canned_mc"));
-    scene().viewColdCheck(main("cold_mc"));
   }
 
   void decanterJuiceCheck() {
