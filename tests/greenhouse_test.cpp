@@ -26,4 +26,25 @@ TEST_F(Greenhouse, TheArrowheadTakesItsShadeWithItOutOfTheBox) {
   play("back => main_mc.frog_mc=empty main_mc.frog_mc.tip_mc=hidden");
 }
 
+// The opener lies on the table's corner in sight of the overview, clear of the fronds, until the
+// table view takes it.
+TEST_F(Greenhouse, TheCanOpenerShowsInTheOverviewUntilTheTableTakesIt) {
+  enterRoom();
+  play(R"(tick 1 => main_mc.can_opener_mc=shown
+          go p05_table; tap can_opener_btn => se_item_get can_opener=1 can_opener_mc=hidden
+          back => main_mc.can_opener_mc=hidden)");
+}
+
+// The can by the frog is within reach of the table view too: the opener opens it there, and the
+// door's view finds it open and emptied.
+TEST_F(Greenhouse, TheCanOpensFromTheTableView) {
+  enterRoom();
+  give({"can_opener"});
+  play(R"(go p05_table; tap canned_open_btn => silent can_opener=1 canned_mc=1
+          use can_opener
+          tap canned_open_btn => se_canned_open can_opener=2 canned_mc=fruit
+          tap fruit3_btn => se_fruit_get canned_mc=empty
+          back; go p03_door => main_mc.canned_mc=empty)");
+}
+
 }  // namespace

@@ -2,8 +2,8 @@
 
 namespace {
 
-/// The painter's studio: the jar, which is within reach from the stain's close-up as from the
-/// table. Its walkthrough plays the locks and the order of the hints.
+/// The painter's studio: what is within reach from more than one view, and what a solved or opened
+/// thing shows from afar. Its walkthrough plays the locks and the order of the hints.
 struct Studio : RoomFixture {
   Studio() : RoomFixture(17) {}
 };
@@ -27,6 +27,21 @@ TEST_F(Studio, TheJarOpenedBesideTheStainShowsOpenFromTheTable) {
           back => place_mc.main_mc=unlock
           tap jar_open_btn => se_object01 place_mc.main_mc=fruit
           tap stain_btn => place_mc.jar_mc=fruit)");
+}
+
+// The apricot on the chair shows from the overview, the door and across the table, and a tap on it
+// or on the chair's seat takes it from either place; then no view shows it.
+TEST_F(Studio, TheApricotOnTheChairIsTakenWhereverItIsWithinReach) {
+  for (const char* tap : {"go p03_door; tap fruit4_btn", "go p03_door; tap 476 939",
+                          "go p05_table; tap fruit4_btn", "go p05_table; tap 600 665"}) {
+    SCOPED_TRACE(tap);
+    enterRoom();
+    play("go p05_table => place_mc.fruit4_mc=1; back => main_mc.fruit4_mc=1");
+    play(std::string(tap) + " => se_fruit_get place_mc.fruit4_mc=hidden main_mc.fruit4_mc=hidden");
+    play(
+        "back; go p03_door => place_mc.fruit4_mc=hidden; back; go p05_table => "
+        "place_mc.fruit4_mc=hidden");
+  }
 }
 
 }  // namespace

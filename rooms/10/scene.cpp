@@ -8,6 +8,7 @@ void Scene::viewRoomAllCheck() {
   viewCabinetCheck(main("cabinet_mc"));
   viewDeviceCheck(main("device_mc"));
   viewDecanterCheck(main("decanter_mc"));
+  viewCanOpenerCheck(main("can_opener_mc"));
   viewFruitVisibleCheck(main("fruit1_mc"));
 }
 

@@ -6,13 +6,14 @@
 namespace room10 {
 
 /// The potting table in the aisle: the bottle garden with its bare orange seedling, and the can
-/// opener. From here the press, the frog and the can are in sight.
+/// opener. From here the press and the frog are in sight, and the can is within reach.
 class Table final : public play::Place<Scene> {
  public:
   Table() {
     onMainTap("juice_btn", &Table::decanterJuiceCheck);
     onMainTap("fruit7_btn", &Table::fruit07GetCheck);
     onMainTap("can_opener_btn", &Table::itemCanOpenerCheck);
+    onMainCan(3, &Table::viewMainPlaceCheck);
   }
 
  private:
@@ -38,7 +39,7 @@ class Table final : public play::Place<Scene> {
 
   void itemCanOpenerCheck() {
     room().itemGetSet("can_opener");
-    viewMainPlaceCheck();
+    viewMainPlaceAllCheck();
   }
 };
 

@@ -18,7 +18,7 @@ class Door final : public play::Place<Scene> {
 
   void fruit04GetCheck() {
     room().fruitGetSet(4);
-    viewMainPlaceCheck();
+    viewMainPlaceAllCheck();
   }
 };
 

@@ -10,6 +10,7 @@ void Scene::viewRoomAllCheck() {
   viewCanOpenerCheck(main("can_opener_mc"));
   viewTableCheck(main("table_mc"));
   viewFruitVisibleCheck(main("fruit5_mc"));
+  viewFruitVisibleCheck(main("fruit4_mc"));
 }
 
 // The cupboard: shut while locked; unlocked, with its doors shut over what each compartment keeps.

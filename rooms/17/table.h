@@ -13,6 +13,7 @@ class Table final : public play::Place<Scene> {
     onMainTap("jar_cap_btn", &Table::jarCapOpenerCheck);
     onMainTap("jar_open_btn", &Table::jarOpenCheck);
     onMainTap("fruit6_btn", &Table::fruit06GetCheck);
+    onMainTap("fruit4_btn", &Table::fruit04GetCheck);
     onZoomTap("jar_cap_btn", &Table::jarCapOpenerCheck);
     onZoomTap("jar_open_btn", &Table::jarOpenCheck);
     onZoomTap("fruit6_btn", &Table::fruit06GetCheck);
@@ -55,6 +56,13 @@ class Table final : public play::Place<Scene> {
     if (zoom_place_code.empty()) return viewMainPlaceAllCheck();
     viewStainCheck();
     scene().viewRoomAllCheck();
+  }
+
+  // The apricot on the chair by the door, within reach across the table.
+
+  void fruit04GetCheck() {
+    room().fruitGetSet(4);
+    viewMainPlaceAllCheck();
   }
 
   // The case.
