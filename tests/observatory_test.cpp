@@ -171,4 +171,24 @@ TEST_F(Observatory, BackFromTheCanFindsTheCabinetOpenBesideTheFrog) {
           back => place_mc=cabinet place_mc.zoom_mc=open place_mc.canned_mc=fruit place_mc.frog_mc=up)");
 }
 
+TEST_F(Observatory, TheStringRoundTheStarBoxIsTheHoistRopeAndCutsAsIt) {
+  enterRoom();
+  give({"scissors03"});
+  room().item_array["pot03"] = 2;
+  play("go p02_left; tap frog_btn => place_mc.zoom_mc=up");
+  // The middle of the box on the frog's lap, in the close-up's art, which fills the stage.
+  const display::Rect stage = view("stage_mc").boundsIn(level());
+  const display::Point parcel{stage.x + (222 - 108) * stage.width / 255,
+                              stage.y + (455 - 315) * stage.height / 255};
+
+  // Without the scissors in hand the box stays tied.
+  driver->player().tap(parcel);
+  EXPECT_EQ(view("place_mc.zoom_mc").label(), "up");
+
+  play("use scissors03");
+  driver->player().tap(parcel);
+  EXPECT_TRUE(room().checkerUsedItem("scissors03"));
+  play("tick 1 => place_mc.zoom_mc=down main_mc.frog_mc=down");
+}
+
 }  // namespace
