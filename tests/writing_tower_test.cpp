@@ -72,6 +72,17 @@ TEST_F(WritingTower, TheMopServesTheHoodAndTheSkylightInEitherOrderAndThenRetire
   }
 }
 
+TEST_F(WritingTower, TheGrimySkylightShowsOverheadAndItsDappledLightOnTheDeskUntilWiped) {
+  enterRoom();
+  give({"mop01"});
+  play(R"(=> main_mc.skylight_mc=shown
+          go p04_table => place_mc.skylight_mc=shown; back
+          go p02_left => place_mc.skylight_mc=shown; back
+          use mop01; go p05_skylight; tap skylight_clean_btn => main_mc.skylight_mc=hidden; back
+          go p04_table => place_mc.skylight_mc=hidden; back
+          go p02_left => place_mc.skylight_mc=hidden)");
+}
+
 TEST_F(WritingTower, WithoutTheMopTheHoodAndTheSkylightTakeNothing) {
   enterRoom();
   give({"mop01"});
@@ -180,6 +191,29 @@ TEST_F(WritingTower, AWrongWalkBlinksTheLampsRedAndIsHeardAndTheNextWalkStartsAf
           tick 22 => se_button01 place_mc.zoom_mc=input place_mc.lamp_mc=miss
           tick 9 => place_mc.lamp_mc=16 place_mc.turn_L_btn=shown
           tap turn_L_btn => place_mc.lamp_mc=2)");
+}
+
+TEST_F(WritingTower, ATapAnywhereOnTheDoorInTheLeftWallGoesToIt) {
+  enterRoom();
+  // The arch's top, the frame beside the leaf and the foot of the leaf, in screen pixels.
+  for (const char* point : {"625 383", "588 600", "700 600", "625 870"}) {
+    play(std::string("go p02_left; tap ") + point + " => place_mc=door; back; back");
+  }
+}
+
+TEST_F(WritingTower, OnceUnlockedTheCabinetKeepsItsKeyAndTheCupboardItsLitPlateInEveryView) {
+  enterRoom();
+  room().item_array["doll01"] = 2;  // set back in the weather house, whose key it brought
+  give({"key19"});
+  play(R"(=> main_mc.cabinet_mc=hidden main_mc.closet_mc=hidden
+          go p03_right => place_mc.cabinet_mc=hidden place_mc.closet_mc=hidden
+          tap cabinet_btn; use key19
+          tap cabinet_unlock_btn => se_unlock01 main_mc.cabinet_mc=shown main_mc.closet_mc=hidden
+          tap cabinet_L_open_btn; back => place_mc.cabinet_mc=shown place_mc.closet_mc=hidden
+          tap closet_btn; tap closet_input_btn
+          tap n1_btn x5; tap n2_btn x2; tap n3_btn x8; tap n4_btn x3
+          tap ok_btn => se_unlock01 main_mc.closet_mc=shown
+          back => place_mc.closet_mc=shown place_mc.cabinet_mc=shown)");
 }
 
 TEST_F(WritingTower, EveryPickUpOnTheWayLiesInsideThePictureAndClearOfTheWayBack) {

@@ -55,6 +55,7 @@ class LeftWall final : public play::Place<Scene> {
     scene().viewDollCheck(main("doll_mc"));
     scene().viewWordCheck(main("word_mc"));
     scene().viewCannedCheck(main("canned_mc"));
+    scene().viewSkylightCheck(main("skylight_mc"));
   }
 
   void itemMopCheck() {

@@ -43,6 +43,7 @@ class RightWall final : public play::Place<Scene> {
 
   void inputKeta4ClearCheck() override {
     viewClosetCloseCheck();
+    scene().viewRoomAllCheck();
     soundPlaySet("se_unlock01");
   }
 
@@ -54,6 +55,8 @@ class RightWall final : public play::Place<Scene> {
  private:
   void viewMainPlaceCheck() override {
     scene().viewFrogCheck(main("frog_mc"));
+    scene().viewCabinetCheck(main("cabinet_mc"));
+    scene().viewClosetCheck(main("closet_mc"));
     scene().viewFruitVisibleCheck(main("fruit3_mc"));
     scene().viewFruitVisibleCheck(main("fruit5_mc"));
     scene().viewFruitVisibleCheck(main("fruit6_mc"));
@@ -77,6 +80,7 @@ class RightWall final : public play::Place<Scene> {
   void cabinetUnlockCheck() {
     if (!consumeOrRefuse("key19")) return;
     viewCabinetCloseCheck();
+    scene().viewRoomAllCheck();
     soundPlaySet("se_unlock01");
   }
 

@@ -8,6 +8,9 @@ void Scene::viewRoomAllCheck() {
   viewWordCheck(main("word_mc"));
   viewFrogCheck(main("frog_mc"));
   viewTurnCheck(main("turn_mc"));
+  viewCabinetCheck(main("cabinet_mc"));
+  viewClosetCheck(main("closet_mc"));
+  viewSkylightCheck(main("skylight_mc"));
   viewFruitVisibleCheck(main("fruit3_mc"));
   viewFruitVisibleCheck(main("fruit6_mc"));
 }

@@ -24,6 +24,11 @@ class Scene final : public play::Scene<Room> {
   void viewCannedCheck(View& view) const;
   void viewFrogCheck(View& view) const;
   void viewTurnCheck(View& view) const;
+  /// Where a wall shows them shut: the cabinet's key left in its lock, the cupboard's plate lit.
+  void viewCabinetCheck(View& view) const { view.setVisible(room().checkerUsedItem("key19")); }
+  void viewClosetCheck(View& view) const { view.setVisible(room().keta4_pass_lock); }
+  /// The grimy skylight, and the dim, leaf-dappled light it lets down onto the desk.
+  void viewSkylightCheck(View& view) const { view.setVisible(!room().skylight_clean_flag); }
 
   /// Makes the flaps `hint1_btn` ... of a panel show their print while they are held.
   void panelBtnSetting(View& view, int count);

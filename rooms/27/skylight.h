@@ -17,6 +17,7 @@ class Skylight final : public play::Place<Scene> {
     if (!room().checkerUsingItem("mop01")) return;
     room().skylight_clean_flag = true;
     viewMainPlaceCheck();
+    scene().viewRoomAllCheck();
     scene().itemMopUsedCheck();
     soundPlaySet("se_wipe01");
   }

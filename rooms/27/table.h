@@ -37,6 +37,7 @@ class Table final : public play::Place<Scene> {
     scene().viewWordCheck(main("word_mc"));
     scene().viewCannedCheck(main("canned_mc"));
     scene().viewTurnCheck(main("turn_mc"));
+    scene().viewSkylightCheck(main("skylight_mc"));
   }
 
   void turnHandleCheck() {
