@@ -101,6 +101,8 @@ void measureZoom() {
         ++frames;
       };
       player.go(place);
+      // An overview shortcut lands in a close-up, which is left before the place.
+      while (player.canReach("prev_btn")) player.back();
       player.back();
       worst = std::max(worst, place_ours / place_bare);
       ours += place_ours;
