@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <thread>
 
+#include "desktop/render/raster.h"
 #include "tests/support/art_fixture.h"
 #include "tests/support/pixels.h"
 
@@ -133,6 +135,37 @@ TEST_F(Art, AStandInIsTheSharpestFinishedRasterThatHoldsAllThatIsShown) {
   EXPECT_EQ(cache.standIn(red, scaled(3, Rect{0, 0, 60, 60})), corner);
   EXPECT_EQ(cache.standIn(red, scaled(3, Rect{0, 0, 120, 60})), whole);
   EXPECT_EQ(cache.standIn(pictureOf(blue_symbol), scaled(1.5)), nullptr);
+}
+
+// A large picture is painted by several threads, each in its own rows. Shapes that cross from one
+// band into the next, soft edges, gradients and type, come out as one thread would paint them, but
+// for a step of rounding in a gradient.
+TEST(Raster, APicturePaintedInBandsIsThePictureThatOneThreadPaints) {
+  const std::string markup = R"svg(<defs><linearGradient id="g" x2="0" y2="1">
+    <stop stop-color="#c06030"/><stop offset="1" stop-color="#3060c0"/></linearGradient></defs>
+    <rect x="3.3" y="2.7" width="90" height="93" fill="url(#g)"/>
+    <circle cx="50" cy="50" r="31.7" fill="#fff" fill-opacity=".6" stroke="#123" stroke-width="2.3"/>
+    <path d="M5 90 Q50 -20 95 90" stroke="#000" stroke-width="1.1" fill="none"/>
+    <text x="50" y="60" font-size="17" text-anchor="middle" fill="#222">Quill</text>)svg";
+  const display::Matrix matrix = display::Matrix::scaling(11, 11);
+  const Rect screen{0, 0, 1100, 1100};
+  const auto painted = [&](int threads) {
+    auto raster = std::make_shared<desktop::Raster>(markup, matrix, screen, screen, threads);
+    raster->finish();
+    EXPECT_EQ(raster->error(), "");
+    return raster;
+  };
+  const auto one = painted(1), several = painted(4);
+  ASSERT_EQ(one->area(), several->area());
+  const auto a = pixelsOf(one->surface()), b = pixelsOf(several->surface());
+  const auto alike = [](std::uint32_t one, std::uint32_t other) {
+    for (int shift = 0; shift < 32; shift += 8) {
+      if (std::abs(int(one >> shift & 0xff) - int(other >> shift & 0xff)) > 1) return false;
+    }
+    return true;
+  };
+  EXPECT_TRUE(std::ranges::equal(a, b, alike));
+  EXPECT_GT(std::ranges::count_if(a, [](std::uint32_t pixel) { return pixel != 0; }), 400'000);
 }
 
 // Between frames the renderer touches what could come next, so that is what outlasts the budget.

@@ -3,7 +3,10 @@
 #include <librsvg/rsvg.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 #include "desktop/art/shapes.h"
 
@@ -34,14 +37,24 @@ Handle parse(const std::string& markup, const Matrix& matrix) {
 
 double pixelsIn(const Rect& area) { return area.width * area.height; }
 
+/// Below this many pixels a second thread saves less than it costs to parse the picture again.
+constexpr double kPixelsPerThread = 256 * 1024;
+
 }  // namespace
 
-Raster::Raster(std::string markup, Matrix matrix, std::optional<Rect> clip, Rect screen)
+Raster::Raster(std::string markup, Matrix matrix, std::optional<Rect> clip, Rect screen,
+               int threads)
     : markup_(std::move(markup)),
       matrix_(matrix),
       clip_(clip),
       screen_(screen),
-      fills_clip_(clip && markup_.size() > kSceneMarkupBytes) {}
+      fills_clip_(clip && markup_.size() > kSceneMarkupBytes),
+      threads_(std::max(threads, 1)) {}
+
+int Raster::threadsForOne() {
+  // The painters take about a third of the cores.
+  return std::clamp(static_cast<int>(std::thread::hardware_concurrency() / 3), 1, 4);
+}
 
 void Raster::finish() {
   std::call_once(once_, [this] {
@@ -90,15 +103,48 @@ void Raster::draw() {
   area = area.roundedOut();
 
   Surface surface = makeSurface({area.width, area.height});
-  const Canvas canvas(cairo_create(surface.get()));
-  const RsvgRectangle viewport{0, 0, area.width, area.height};
-  GError* error = nullptr;
-  const Handle handle = parse(markup_, Matrix::translation(-area.x, -area.y) * matrix_);
-  check(rsvg_handle_render_document(handle.get(), canvas.get(), &viewport, &error), error);
-
+  paintInBands(surface.get(), area);
   const Rect ink = inkOf(surface.get());
   area_ = {area.x + ink.x, area.y + ink.y, ink.width, ink.height};
   surface_ = pixelsIn(ink) < pixelsIn(area) ? cutOut(surface.get(), ink) : std::move(surface);
+}
+
+void Raster::paintInBands(cairo_surface_t* surface, const Rect& area) const {
+  const int height = static_cast<int>(area.height);
+  const int bands = std::clamp(static_cast<int>(pixelsIn(area) / kPixelsPerThread), 1,
+                               std::min(threads_, height));
+  std::vector<std::string> errors(bands);
+  const auto paint = [&](int band) {
+    try {
+      paintRows(surface, area, height * band / bands, height * (band + 1) / bands);
+    } catch (const std::runtime_error& error) {
+      errors[band] = error.what();
+    }
+  };
+  {
+    std::vector<std::jthread> helpers;
+    for (int band = 1; band < bands; ++band) helpers.emplace_back(paint, band);
+    paint(0);
+  }
+  cairo_surface_mark_dirty(surface);
+  for (const std::string& error : errors) {
+    if (!error.empty()) throw std::runtime_error(error);
+  }
+}
+
+void Raster::paintRows(cairo_surface_t* surface, const Rect& area, int top, int bottom) const {
+  // A surface of its own over the band's rows, so that threads share no cairo state.
+  unsigned char* rows =
+      cairo_image_surface_get_data(surface) + top * cairo_image_surface_get_stride(surface);
+  const Surface band(cairo_image_surface_create_for_data(rows, CAIRO_FORMAT_ARGB32,
+                                                         static_cast<int>(area.width), bottom - top,
+                                                         cairo_image_surface_get_stride(surface)));
+  const Canvas canvas(cairo_create(band.get()));
+  const RsvgRectangle viewport{0, 0, area.width, static_cast<double>(bottom - top)};
+  GError* error = nullptr;
+  const Handle handle = parse(markup_, Matrix::translation(-area.x, -area.y - top) * matrix_);
+  check(rsvg_handle_render_document(handle.get(), canvas.get(), &viewport, &error), error);
+  cairo_surface_flush(band.get());
 }
 
 }  // namespace desktop

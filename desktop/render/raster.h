@@ -13,9 +13,13 @@ namespace desktop {
 class Raster {
  public:
   /// `matrix` leads to pixels. Nothing is kept outside `clip`, nor outside `screen` of a picture
-  /// larger than the screen.
+  /// larger than the screen. A large picture is painted by up to `threads` threads at once, each
+  /// in its own rows.
   Raster(std::string markup, display::Matrix matrix, std::optional<display::Rect> clip,
-         display::Rect screen);
+         display::Rect screen, int threads = threadsForOne());
+
+  /// Enough that the picture a tap waits for comes sooner, with the painters busy on others.
+  static int threadsForOne();
 
   /// Draws the picture, or waits for the thread that is drawing it. Later calls cost nothing.
   void finish();
@@ -35,12 +39,15 @@ class Raster {
  private:
   void draw();
   display::Rect measure() const;
+  void paintInBands(cairo_surface_t* surface, const display::Rect& area) const;
+  void paintRows(cairo_surface_t* surface, const display::Rect& area, int top, int bottom) const;
 
   std::string markup_;
   const display::Matrix matrix_;
   const std::optional<display::Rect> clip_;
   const display::Rect screen_;
   const bool fills_clip_;
+  const int threads_;
 
   std::once_flag once_;
   std::atomic<bool> finished_ = false;
