@@ -92,14 +92,16 @@ std::vector<Sprite> visibleSprites(const View& root) {
   return std::move(visible.sprites);
 }
 
-std::vector<Sprite> upcomingSprites(const View& root) {
+std::vector<UpcomingSprite> upcomingSprites(const View& root) {
   Upcoming upcoming;
   upcoming.add(root.symbol(), &root, {}, 0, 0);
   std::ranges::stable_sort(upcoming.candidates, {}, [](const Upcoming::Candidate& candidate) {
     return std::tuple(candidate.jumps, -candidate.depth);
   });
-  std::vector<Sprite> sprites;
-  for (auto& candidate : upcoming.candidates) sprites.push_back(std::move(candidate.sprite));
+  std::vector<UpcomingSprite> sprites;
+  for (auto& candidate : upcoming.candidates) {
+    sprites.push_back({std::move(candidate.sprite), candidate.jumps});
+  }
   return sprites;
 }
 

@@ -27,7 +27,13 @@ struct Sprite {
 /// What the tree shows now, bottom first. Equal lists are equal screens.
 std::vector<Sprite> visibleSprites(const View& root);
 
+/// A picture that the tree could show after `jumps` jumps: none for what it shows now.
+struct UpcomingSprite {
+  Sprite sprite;
+  int jumps;
+};
+
 /// What the tree could show after a jump or two, at rest, the likeliest first.
-std::vector<Sprite> upcomingSprites(const View& root);
+std::vector<UpcomingSprite> upcomingSprites(const View& root);
 
 }  // namespace display

@@ -220,12 +220,18 @@ class Writer {
 std::string SvgPicture::markup() const {
   std::string markup = Writer().document(*this);
   fingerprint_ = std::hash<std::string>()(markup);
+  markup_bytes_ = markup.size();
   return markup;
 }
 
 size_t SvgPicture::fingerprint() const {
   if (!fingerprint_) markup();
   return *fingerprint_;
+}
+
+size_t SvgPicture::markupBytes() const {
+  if (!fingerprint_) markup();
+  return markup_bytes_;
 }
 
 }  // namespace desktop

@@ -28,12 +28,15 @@ class SvgPicture final : public display::Picture {
   std::string markup() const;
   /// Equal for pictures that look the same, wherever they were placed.
   size_t fingerprint() const;
+  /// The length of the markup, which tells roughly how long the picture takes to paint.
+  size_t markupBytes() const;
 
  private:
   std::vector<Element> elements_;
   Inherited inherited_;
   bool mounted_;
   mutable std::optional<size_t> fingerprint_;
+  mutable size_t markup_bytes_ = 0;
 };
 
 }  // namespace desktop

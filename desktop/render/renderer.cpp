@@ -21,6 +21,9 @@ const display::Bitmap& bitmapOf(const Sprite& sprite) {
   return dynamic_cast<const display::Bitmap&>(*sprite.picture);
 }
 
+/// Markup this short is a shape or two, which paints within a frame however large it is.
+constexpr size_t kQuickMarkupBytes = 300;
+
 /// A picture that has only moved goes by whole pixels, and so stays sharp and cheap.
 Matrix snapped(const Matrix& m) {
   const double distortion = std::abs(m.a - 1) + std::abs(m.b) + std::abs(m.c) + std::abs(m.d - 1);
@@ -73,8 +76,11 @@ display::Space Renderer::inPixels(const display::Space& space) const {
 
 std::vector<Layer> Renderer::layersOf(const std::vector<Sprite>& sprites) {
   std::vector<Layer> layers;
-  for (const Sprite& sprite : sprites) {
-    Layer& layer = layers.emplace_back(Layer{sprite});
+  for (const Sprite& sprite : sprites) layers.push_back(Layer{sprite});
+  // Asked for from the top down, the painters begin at the bottom, where the scene lies, and this
+  // thread then takes what they haven't from the top.
+  for (Layer& layer : std::views::reverse(layers)) {
+    const Sprite& sprite = layer.sprite;
     if (const SvgPicture* picture = svgOf(sprite)) {
       layer.raster = cache_.get(*picture, inPixels(sprite.rest), RasterCache::Urgency::Now);
       if (stand_ins_ == StandIns::Allowed && sprite.space != sprite.rest &&
@@ -85,7 +91,6 @@ std::vector<Layer> Renderer::layersOf(const std::vector<Sprite>& sprites) {
       }
     }
   }
-  // The painters have started on the missing rasters; this thread takes what they haven't.
   for (Layer& layer : std::views::reverse(layers)) place(layer);
   return layers;
 }
@@ -131,8 +136,15 @@ bool Renderer::prepareAhead(const display::View& root) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(8);
   if (std::exchange(ahead_stale_, false)) {
-    ahead_ = upcomingSprites(root);
-    std::erase_if(ahead_, [](const Sprite& sprite) { return !svgOf(sprite); });
+    std::vector<display::UpcomingSprite> upcoming = upcomingSprites(root);
+    std::erase_if(upcoming, [](const auto& next) { return !svgOf(next.sprite); });
+    // Of what is as near, a picture of a shape or two comes last: it leaves the budget to pictures
+    // that a tap could not wait for.
+    std::ranges::stable_sort(upcoming, {}, [](const auto& next) {
+      return std::pair(next.jumps, svgOf(next.sprite)->markupBytes() < kQuickMarkupBytes);
+    });
+    ahead_.clear();
+    for (auto& next : upcoming) ahead_.push_back(std::move(next.sprite));
     prepared_.clear();
     // What is kept beyond the budget should be what comes soonest, not what was drawn last.
     for (const Sprite& sprite : std::views::reverse(ahead_)) {
