@@ -3,33 +3,21 @@
 #include "desktop/text.h"
 
 namespace desktop {
+
 namespace {
 
 using display::Matrix;
 using display::Polygon;
 using display::Rect;
 
-Matrix transformStep(const Element& element, std::string_view name, const std::vector<double>& n) {
-  const size_t count = n.size();
-  if (name == "translate" && count >= 1) return Matrix::translation(n[0], count > 1 ? n[1] : 0);
-  if (name == "scale" && count >= 1) return Matrix::scaling(n[0], n.back());
-  if (name == "rotate" && count == 1) return Matrix::rotation(n[0]);
-  if (name == "rotate" && count == 3) {
-    return Matrix::translation(n[1], n[2]) * Matrix::rotation(n[0]) *
-           Matrix::translation(-n[1], -n[2]);
-  }
-  if (name == "skewX" && count == 1) return Matrix::skewing(n[0], 0);
-  if (name == "skewY" && count == 1) return Matrix::skewing(0, n[0]);
-  if (name == "matrix" && count == 6) return {n[0], n[1], n[2], n[3], n[4], n[5]};
-  element.fail("cannot read the transform " + std::string(name));
-}
-
 Matrix transformOf(const Element& element) {
   Matrix matrix;
   for (const std::string& step : split(element.get("transform"), ")")) {
     const std::vector<std::string> halves = split(step, "(");
     if (halves.size() != 2) element.fail("cannot read the transform " + step);
-    matrix = matrix * transformStep(element, halves[0], element.numbers(halves[1]));
+    const std::optional<Matrix> next = transformStep(halves[0], element.numbers(halves[1]));
+    if (!next) element.fail("cannot read the transform " + halves[0]);
+    matrix = matrix * *next;
   }
   return matrix;
 }
@@ -45,6 +33,21 @@ Polygon ellipse(display::Point centre, double rx, double ry) {
 }
 
 }  // namespace
+
+std::optional<Matrix> transformStep(std::string_view name, const std::vector<double>& n) {
+  const size_t count = n.size();
+  if (name == "translate" && count >= 1) return Matrix::translation(n[0], count > 1 ? n[1] : 0);
+  if (name == "scale" && count >= 1) return Matrix::scaling(n[0], n.back());
+  if (name == "rotate" && count == 1) return Matrix::rotation(n[0]);
+  if (name == "rotate" && count == 3) {
+    return Matrix::translation(n[1], n[2]) * Matrix::rotation(n[0]) *
+           Matrix::translation(-n[1], -n[2]);
+  }
+  if (name == "skewX" && count == 1) return Matrix::skewing(n[0], 0);
+  if (name == "skewY" && count == 1) return Matrix::skewing(0, n[0]);
+  if (name == "matrix" && count == 6) return Matrix{n[0], n[1], n[2], n[3], n[4], n[5]};
+  return std::nullopt;
+}
 
 display::Mount mountOf(const Element& element) {
   display::Mount mount;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "desktop/art/shapes.h"
+#include "desktop/render/cull.h"
 
 namespace desktop {
 namespace {
@@ -37,8 +38,8 @@ Handle parse(const std::string& markup, const Matrix& matrix) {
 
 double pixelsIn(const Rect& area) { return area.width * area.height; }
 
-/// Below this many pixels a second thread saves less than it costs to parse the picture again.
-constexpr double kPixelsPerThread = 256 * 1024;
+/// Each band is culled to its rows, so it costs little more than its share of the pixels.
+constexpr double kPixelsPerBand = 128 * 1024;
 
 }  // namespace
 
@@ -52,8 +53,8 @@ Raster::Raster(std::string markup, Matrix matrix, std::optional<Rect> clip, Rect
       threads_(std::max(threads, 1)) {}
 
 int Raster::threadsForOne() {
-  // The painters take about a third of the cores.
-  return std::clamp(static_cast<int>(std::thread::hardware_concurrency() / 3), 1, 4);
+  // Up to half the cores: what a tap waits for is painted while the painters work on others.
+  return std::clamp(static_cast<int>(std::thread::hardware_concurrency() / 2), 1, 6);
 }
 
 void Raster::finish() {
@@ -111,20 +112,23 @@ void Raster::draw() {
 
 void Raster::paintInBands(cairo_surface_t* surface, const Rect& area) const {
   const int height = static_cast<int>(area.height);
-  const int bands = std::clamp(static_cast<int>(pixelsIn(area) / kPixelsPerThread), 1,
-                               std::min(threads_, height));
+  const int bands = std::clamp(static_cast<int>(pixelsIn(area) / kPixelsPerBand), 1, height);
   std::vector<std::string> errors(bands);
-  const auto paint = [&](int band) {
-    try {
-      paintRows(surface, area, height * band / bands, height * (band + 1) / bands);
-    } catch (const std::runtime_error& error) {
-      errors[band] = error.what();
+  std::atomic<int> next = 0;
+  // Each thread takes the next band until none is left, so a band full of detail holds up no other.
+  const auto paint = [&] {
+    for (int band; (band = next++) < bands;) {
+      try {
+        paintRows(surface, area, height * band / bands, height * (band + 1) / bands);
+      } catch (const std::runtime_error& error) {
+        errors[band] = error.what();
+      }
     }
   };
   {
     std::vector<std::jthread> helpers;
-    for (int band = 1; band < bands; ++band) helpers.emplace_back(paint, band);
-    paint(0);
+    for (int helper = 1; helper < std::min(bands, threads_); ++helper) helpers.emplace_back(paint);
+    paint();
   }
   cairo_surface_mark_dirty(surface);
   for (const std::string& error : errors) {
@@ -141,8 +145,10 @@ void Raster::paintRows(cairo_surface_t* surface, const Rect& area, int top, int 
                                                          cairo_image_surface_get_stride(surface)));
   const Canvas canvas(cairo_create(band.get()));
   const RsvgRectangle viewport{0, 0, area.width, static_cast<double>(bottom - top)};
+  const Matrix to_band = Matrix::translation(-area.x, -area.y - top) * matrix_;
   GError* error = nullptr;
-  const Handle handle = parse(markup_, Matrix::translation(-area.x, -area.y - top) * matrix_);
+  const Handle handle =
+      parse(cull(markup_, to_band, {0, 0, viewport.width, viewport.height}), to_band);
   check(rsvg_handle_render_document(handle.get(), canvas.get(), &viewport, &error), error);
   cairo_surface_flush(band.get());
 }

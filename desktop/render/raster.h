@@ -13,8 +13,8 @@ namespace desktop {
 class Raster {
  public:
   /// `matrix` leads to pixels. Nothing is kept outside `clip`, nor outside `screen` of a picture
-  /// larger than the screen. A large picture is painted by up to `threads` threads at once, each
-  /// in its own rows.
+  /// larger than the screen. A large picture is painted in bands of rows, by up to `threads`
+  /// threads at once.
   Raster(std::string markup, display::Matrix matrix, std::optional<display::Rect> clip,
          display::Rect screen, int threads = threadsForOne());
 
