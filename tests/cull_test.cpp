@@ -92,6 +92,17 @@ TEST(Cull, KeepsWhatTheKeptElementsUse) {
   EXPECT_THAT(culled, HasSubstr(R"svg(id="paint")svg"));
   EXPECT_THAT(culled, HasSubstr(R"svg(id="lonely")svg"));  // drawn by the clip, in units of its own
 
+  // However the definition is referred to, and whatever it is.
+  const std::string referred =
+      R"svg(<defs><circle id="dot" r="3" fill="#f00"/>)svg"
+      R"svg(<symbol id="mark"><rect width="5" height="5" fill="#0f0"/></symbol>)svg"
+      R"svg(</defs><use xlink:href="#dot" x="60" y="60"/>)svg"
+      R"svg(<use href="#mark" x="60" y="60"/><rect fill="#00f"/>)svg";
+  const std::string kept = desktop::cull(referred, Matrix::scaling(2, 2), {100, 100, 40, 40});
+  EXPECT_THAT(kept, HasSubstr("#f00"));
+  EXPECT_THAT(kept, HasSubstr("#0f0"));
+  EXPECT_THAT(kept, Not(HasSubstr("#00f")));
+
   // Where nothing of the picture falls outside, the markup comes back as it was.
   EXPECT_EQ(desktop::cull(markup, Matrix(), {-1000, -1000, 3000, 3000}), markup);
   EXPECT_EQ(desktop::cull("<g><rect", Matrix(), {0, 0, 10, 10}), "<g><rect");

@@ -320,7 +320,8 @@ class Culler {
   }
 
   pugi::xml_node target(pugi::xml_node use) const {
-    const std::string_view href = use.attribute("href").value();
+    const pugi::xml_attribute plain = use.attribute("href");
+    const std::string_view href = (plain ? plain : use.attribute("xlink:href")).value();
     if (!href.starts_with('#')) return {};
     const auto found = defined_.find(href.substr(1));
     return found == defined_.end() ? pugi::xml_node() : found->second;
@@ -359,7 +360,7 @@ class Culler {
     if (tag == "use") {
       const pugi::xml_node shown = target(node);
       const std::optional<double> x = length(node, "x"), y = length(node, "y");
-      if (!shown || !x || !y) return Box::unbounded();
+      if (!shown || isDefinition(shown.name()) || !x || !y) return Box::unbounded();
       // A definition inherits from wherever it is used, and so is measured for the widest.
       return boxOf(shown, widest_, largest_).mapped(*transform * Matrix::translation(*x, *y));
     }
