@@ -4,7 +4,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 game_packages=(ca-certificates cmake fonts-quicksand g++ libcairo2-dev libcurl4-openssl-dev
   libgdk-pixbuf-2.0-dev liblitehtml-dev libpango1.0-dev libpugixml-dev librsvg2-dev libsdl2-dev
-  libsdl2-mixer-dev ninja-build nlohmann-json3-dev pkg-config xdg-utils)
+  libsdl2-mixer-dev libzstd-dev ninja-build nlohmann-json3-dev pkg-config xdg-utils)
 window_packages=(imagemagick x11-apps xdotool xvfb)
 test_packages=(clang-format libcpp-httplib-dev libgmock-dev libgtest-dev libssl-dev)
 

@@ -157,7 +157,8 @@ TEST(Raster, APicturePaintedInBandsIsThePictureThatOneThreadPaints) {
   };
   const auto one = painted(1), several = painted(4);
   ASSERT_EQ(one->area(), several->area());
-  const auto a = pixelsOf(one->surface()), b = pixelsOf(several->surface());
+  const desktop::SharedSurface one_pixels = one->pixels(), several_pixels = several->pixels();
+  const auto a = pixelsOf(one_pixels.get()), b = pixelsOf(several_pixels.get());
   const auto alike = [](std::uint32_t one, std::uint32_t other) {
     for (int shift = 0; shift < 32; shift += 8) {
       if (std::abs(int(one >> shift & 0xff) - int(other >> shift & 0xff)) > 1) return false;
@@ -166,6 +167,39 @@ TEST(Raster, APicturePaintedInBandsIsThePictureThatOneThreadPaints) {
   };
   EXPECT_TRUE(std::ranges::equal(a, b, alike));
   EXPECT_GT(std::ranges::count_if(a, [](std::uint32_t pixel) { return pixel != 0; }), 400'000);
+}
+
+// What is prepared ahead is kept packed, for a close-up of flat colour and gradients packs to a few
+// hundredths of its pixels; it must come back as it was painted, and while a screen shows it, it
+// stays the one surface.
+TEST(Raster, PackedPixelsComeBackAsTheyWerePaintedAndAreKeptOnlyWhileHeld) {
+  const std::string markup = R"svg(<defs><radialGradient id="g" cx=".4" cy=".3" r=".8">
+    <stop stop-color="#ffe6a6"/><stop offset="1" stop-color="#3060c0" stop-opacity=".2"/>
+    </radialGradient></defs><rect width="100" height="100" fill="url(#g)"/>
+    <circle cx="50" cy="50" r="31.7" fill="#fff" fill-opacity=".6" stroke="#123"/>)svg";
+  const Rect screen{0, 0, 800, 800};
+  desktop::Raster raster(markup, display::Matrix::scaling(8, 8), screen, screen);
+  raster.pack();  // before it is painted there is nothing to pack
+  raster.finish();
+  const size_t unpacked_bytes = raster.bytes();
+  desktop::SharedSurface shown = raster.pixels();
+  const auto painted = pixelsOf(shown.get());
+  const std::vector<std::uint32_t> before(painted.begin(), painted.end());
+  ASSERT_EQ(before.size(), 640'000U);
+
+  raster.pack();
+  EXPECT_EQ(raster.pixels(), shown);  // still held, so not unpacked again
+  EXPECT_GT(raster.bytes(), unpacked_bytes);
+
+  const std::weak_ptr<cairo_surface_t> let_go = std::exchange(shown, nullptr);
+  EXPECT_TRUE(let_go.expired());
+  EXPECT_LT(raster.bytes(), unpacked_bytes / 8);  // even a gradient over all of it packs
+
+  shown = raster.pixels();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(std::ranges::equal(pixelsOf(shown.get()), before));
+  EXPECT_EQ(raster.pixels(), shown);
+  EXPECT_GE(raster.bytes(), unpacked_bytes);
 }
 
 // Between frames the renderer touches what could come next, so that is what outlasts the budget.
@@ -179,11 +213,13 @@ TEST_F(Art, ARasterTouchedAsComingNextOutlastsOnesUsedLaterThanIt) {
   desktop::RasterCache cache;
   cache.reset({100, 100});  // room for eight pictures of the whole screen; nine are made
   std::vector<std::weak_ptr<desktop::Raster>> rasters;
+  std::vector<desktop::SharedSurface> shown;  // unpacked, as on a screen, so they fill the budget
   for (int scale = 1; scale <= 9; ++scale) {
     const display::Space scaled{display::Matrix::scaling(scale, scale), {}};
     auto raster =
         cache.get(pictureOf(symbols[scale % 2]), scaled, desktop::RasterCache::Urgency::Now);
     raster->finish();
+    shown.push_back(raster->pixels());
     rasters.push_back(raster);
   }
   cache.touch(pictureOf(symbols[1]), {display::Matrix::scaling(1, 1), {}});

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "desktop/owned.h"
 #include "display/geometry.h"
@@ -12,6 +13,10 @@ namespace desktop {
 
 using Surface = Owned<cairo_surface_t, cairo_surface_destroy>;
 using Canvas = Owned<cairo_t, cairo_destroy>;
+/// A surface that any of its holders may keep; the last to let go frees it.
+using SharedSurface = std::shared_ptr<cairo_surface_t>;
+
+inline SharedSurface share(Surface surface) { return {surface.release(), cairo_surface_destroy}; }
 
 /// Transparent to begin with.
 Surface makeSurface(display::Size size);

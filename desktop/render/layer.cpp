@@ -12,7 +12,7 @@ using display::Rect;
 
 void compose(cairo_t* canvas, cairo_surface_t* source, const Matrix& matrix, const Rect& bounds,
              double alpha, cairo_filter_t filter = CAIRO_FILTER_BILINEAR) {
-  if (bounds.empty()) return;
+  if (bounds.empty() || !source) return;
   cairo_save(canvas);
   clipTo(canvas, bounds);
   transform(canvas, matrix);
@@ -37,7 +37,7 @@ bool movesLike(const Layer& layer, const Layer& other) {
 void Layer::paint(cairo_t* canvas, double alpha) const {
   alpha *= sprite.alpha;
   if (raster)
-    return compose(canvas, raster->surface(), motion * toCorner(raster->area()), bounds, alpha);
+    return compose(canvas, pixels.get(), motion * toCorner(raster->area()), bounds, alpha);
   // A raster is scaled only while it moves, where speed counts; a bitmap may be far from its size.
   const Surface bitmap = surfaceOver(dynamic_cast<const display::Bitmap&>(*sprite.picture));
   compose(canvas, bitmap.get(), motion, bounds, alpha, CAIRO_FILTER_GOOD);
@@ -76,8 +76,9 @@ void GroupPainter::merge(std::span<const Layer> group) {
   merged_ = makeSurface({area_.width, area_.height});
   const Canvas canvas(cairo_create(merged_.get()));
   cairo_translate(canvas.get(), -area_.x, -area_.y);
-  for (const auto& [raster, alpha] : content_) {
-    compose(canvas.get(), raster->surface(), toCorner(raster->area()), raster->area(), alpha);
+  for (const Layer& layer : group) {
+    const Rect& area = layer.raster->area();
+    compose(canvas.get(), layer.pixels.get(), toCorner(area), area, layer.sprite.alpha);
   }
 }
 

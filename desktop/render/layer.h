@@ -15,6 +15,7 @@ struct Layer {
   std::shared_ptr<Raster> raster = {};  ///< None for a bitmap.
   /// The raster being painted for it, while `raster` is one of another size that stands in.
   std::shared_ptr<Raster> awaited = {};
+  SharedSurface pixels = {};    ///< The raster's, held while the layer shows them.
   display::Matrix motion = {};  ///< From the raster's place at rest, or from the bitmap.
   display::Rect bounds = {};    ///< On the target.
 

@@ -47,7 +47,10 @@ void Painters::work(const std::stop_token& stop) {
     const std::shared_ptr<Raster> raster = queue_.front().lock();
     queue_.pop_front();
     lock.unlock();
-    if (raster) raster->finish();
+    if (raster) {
+      raster->finish();
+      raster->pack();
+    }
     lock.lock();
     if (!queue_.empty()) continue;
     lock.unlock();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "desktop/art/shapes.h"
@@ -72,8 +73,41 @@ void Raster::finish() {
 }
 
 size_t Raster::bytes() const {
-  const Rect area = finished_ ? area_ : fills_clip_ ? *clip_ : Rect();
-  return sizeof *this + static_cast<size_t>(pixelsIn(area)) * 4;
+  const auto bytesIn = [](const Rect& area) { return static_cast<size_t>(pixelsIn(area)) * 4; };
+  if (!finished_) return sizeof *this + (fills_clip_ ? bytesIn(*clip_) : 0);
+  const std::lock_guard lock(pixels_mutex_);
+  const bool unpacked = painted_ || !unpacked_.expired();
+  return sizeof *this + (packed_ ? packed_->bytes() : 0) + (unpacked ? bytesIn(area_) : 0);
+}
+
+void Raster::pack() {
+  SharedSurface painted;
+  {
+    const std::lock_guard lock(pixels_mutex_);
+    if (!finished_ || !painted_) return;
+    painted = painted_;
+  }
+  // Packed outside the lock: whoever wants the pixels meanwhile takes them as they were painted.
+  std::optional<PackedPixels> packed = PackedPixels::pack(painted.get());
+  if (!packed) return;
+  const std::lock_guard lock(pixels_mutex_);
+  packed_ = std::move(packed);
+  unpacked_ = std::exchange(painted_, nullptr);
+}
+
+bool Raster::packedAway() const {
+  const std::lock_guard lock(pixels_mutex_);
+  return packed_ && !painted_ && unpacked_.expired();
+}
+
+SharedSurface Raster::pixels() {
+  const std::lock_guard lock(pixels_mutex_);
+  if (painted_) return painted_;
+  if (SharedSurface unpacked = unpacked_.lock()) return unpacked;
+  if (!packed_) return nullptr;
+  SharedSurface unpacked = packed_->unpack();
+  unpacked_ = unpacked;
+  return unpacked;
 }
 
 Rect Raster::measure() const {
@@ -107,7 +141,10 @@ void Raster::draw() {
   paintInBands(surface.get(), area);
   const Rect ink = inkOf(surface.get());
   area_ = {area.x + ink.x, area.y + ink.y, ink.width, ink.height};
-  surface_ = pixelsIn(ink) < pixelsIn(area) ? cutOut(surface.get(), ink) : std::move(surface);
+  Surface kept = pixelsIn(ink) < pixelsIn(area) ? cutOut(surface.get(), ink) : std::move(surface);
+  cairo_surface_flush(kept.get());
+  const std::lock_guard lock(pixels_mutex_);
+  painted_ = share(std::move(kept));
 }
 
 void Raster::paintInBands(cairo_surface_t* surface, const Rect& area) const {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "desktop/render/canvas.h"
+#include "desktop/render/packed_pixels.h"
 
 namespace desktop {
 
@@ -27,9 +28,15 @@ class Raster {
   const display::Matrix& matrix() const { return matrix_; }
   /// The memory it takes, or is expected to.
   size_t bytes() const;
+  /// Packs the pixels of a finished picture, which then take memory only while someone holds them.
+  /// Any thread may pack, while others hold the pixels.
+  void pack();
 
   // After finish().
-  cairo_surface_t* surface() const { return surface_.get(); }
+  /// The pixels, unpacked if nobody holds them. None where nothing was drawn.
+  SharedSurface pixels();
+  /// Whether pixels() would have to unpack them.
+  bool packedAway() const;
   const display::Rect& area() const { return area_; }
   /// Why nothing was drawn; empty when all went well.
   const std::string& error() const { return error_; }
@@ -51,10 +58,14 @@ class Raster {
 
   std::once_flag once_;
   std::atomic<bool> finished_ = false;
-  Surface surface_;
   display::Rect area_;
   std::optional<display::Rect> kept_;  // none where the whole picture was kept
   std::string error_;
+
+  mutable std::mutex pixels_mutex_;
+  SharedSurface painted_;  // until they are packed
+  std::optional<PackedPixels> packed_;
+  std::weak_ptr<cairo_surface_t> unpacked_;  // while someone holds them
 };
 
 }  // namespace desktop

@@ -1,9 +1,11 @@
 #include "desktop/render/renderer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <ranges>
+#include <thread>
 #include <utility>
 
 namespace desktop {
@@ -23,6 +25,29 @@ const display::Bitmap& bitmapOf(const Sprite& sprite) {
 
 /// Markup this short is a shape or two, which paints within a frame however large it is.
 constexpr size_t kQuickMarkupBytes = 300;
+
+/// Enough to unpack a view that comes back, a few screens of pixels, within a few milliseconds.
+constexpr size_t kUnpackers = 4;
+
+/// Unpacks the pixels of the finished rasters side by side.
+void unpack(std::vector<Layer>& layers) {
+  std::vector<Layer*> packed;
+  for (Layer& layer : layers) {
+    if (layer.raster && layer.raster->finished() && layer.raster->packedAway()) {
+      packed.push_back(&layer);
+    }
+  }
+  if (packed.size() < 2) return;  // placing it does it
+  std::atomic<size_t> next = 0;
+  const auto take = [&] {
+    for (size_t i; (i = next++) < packed.size();) packed[i]->pixels = packed[i]->raster->pixels();
+  };
+  std::vector<std::jthread> helpers;
+  for (size_t helper = 1; helper < std::min(packed.size(), kUnpackers); ++helper) {
+    helpers.emplace_back(take);
+  }
+  take();
+}
 
 /// A picture that has only moved goes by whole pixels, and so stays sharp and cheap.
 Matrix snapped(const Matrix& m) {
@@ -91,6 +116,7 @@ std::vector<Layer> Renderer::layersOf(const std::vector<Sprite>& sprites) {
       }
     }
   }
+  unpack(layers);
   for (Layer& layer : std::views::reverse(layers)) place(layer);
   return layers;
 }
@@ -100,6 +126,7 @@ void Renderer::place(Layer& layer) const {
   Rect source;
   if (layer.raster) {
     layer.raster->finish();
+    if (!layer.pixels) layer.pixels = layer.raster->pixels();
     if (!layer.raster->error().empty()) {
       svgOf(layer.sprite)->elements().front().fail(layer.raster->error());
     }

@@ -112,8 +112,9 @@ void Window::setIcon(display::Library& library) {
   const auto& picture = std::get<0>(symbol->placements.at(0).content);
   Raster icon(dynamic_cast<const SvgPicture&>(*picture).markup(), {}, kIcon, kIcon);
   icon.finish();
-  if (!icon.surface()) return;
-  SDL_SetWindowIcon(window_.get(), borrow(icon.surface(), SDL_PIXELFORMAT_ARGB8888).get());
+  const SharedSurface pixels = icon.pixels();
+  if (!pixels) return;
+  SDL_SetWindowIcon(window_.get(), borrow(pixels.get(), SDL_PIXELFORMAT_ARGB8888).get());
 }
 
 void Window::showHand(bool hand) {
